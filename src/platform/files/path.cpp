@@ -1,0 +1,150 @@
+#include "platform/files/path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace {
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+bool host_path_exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || ::stat(path.c_str(), &info) == 0;
+}
+
+// Entries of a folder, sorted, so that a case-insensitive match is the same on every run.
+std::vector<std::string> sorted_entries(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string join(const std::string& folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    if (folder.back() == '/') return folder + std::string(name);
+    return folder + "/" + std::string(name);
+}
+
+// The host name of one component inside a folder: the exact spelling, else the first entry that differs only in case.
+std::optional<std::string> match_component(const std::string& folder, std::string_view name) {
+    if (name == "." || name == "..") return std::string(name);
+    if (host_path_exists(join(folder, name))) return std::string(name);
+    for (const std::string& entry : sorted_entries(folder))
+        if (equal_ignoring_case(entry, name)) return entry;
+    return std::nullopt;
+}
+
+struct SplitPath {
+    std::string root;                     // "", "/" or the folder standing for a drive
+    std::vector<std::string_view> parts;  // components, empty ones dropped
+};
+
+std::optional<SplitPath> split_dos_path(std::string_view path) {
+    SplitPath split;
+    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+        const char drive = ascii_upper(path[0]);
+        path.remove_prefix(2);
+        if (drive != 'C') {
+            const std::optional<std::string> folder = match_component("", std::string(1, drive) + ":");
+            if (!folder) return std::nullopt;
+            split.root = *folder + "/";
+        } else if (!path.empty() && is_separator(path[0])) {
+            split.root = "/";
+        }
+    } else if (!path.empty() && is_separator(path[0])) {
+        split.root = "/";
+    }
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = start;
+        while (end < path.size() && !is_separator(path[end])) ++end;
+        if (end > start) split.parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return split;
+}
+
+}  // namespace
+
+char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+    return true;
+}
+
+std::optional<std::string> resolve_existing_path(std::string_view dos_path) {
+    const std::optional<SplitPath> split = split_dos_path(dos_path);
+    if (!split) return std::nullopt;
+    std::string host = split->root;
+    for (std::string_view part : split->parts) {
+        const std::optional<std::string> name = match_component(host, part);
+        if (!name) return std::nullopt;
+        host = join(host, *name);
+    }
+    if (host.empty()) return std::string(".");
+    return host;
+}
+
+std::optional<std::string> resolve_new_path(std::string_view dos_path) {
+    const std::optional<SplitPath> split = split_dos_path(dos_path);
+    if (!split || split->parts.empty()) return std::nullopt;
+    std::string host = split->root;
+    for (size_t i = 0; i + 1 < split->parts.size(); ++i) {
+        const std::optional<std::string> name = match_component(host, split->parts[i]);
+        if (!name) return std::nullopt;
+        host = join(host, *name);
+    }
+    const std::string_view last = split->parts.back();
+    const std::optional<std::string> existing = match_component(host, last);
+    return join(host, existing ? *existing : std::string(last));
+}
+
+char path_drive_letter(std::string_view dos_path) {
+    const size_t colon = dos_path.find(':');
+    if (colon == std::string_view::npos) return 0;
+    std::string before;
+    for (char c : dos_path.substr(0, colon))
+        if (!(c == ' ' || (c >= 9 && c <= 13))) before += ascii_upper(c);
+    if (before.size() != 1 || before[0] < 'A' || before[0] > 'Z') return 0;
+    return before[0];
+}
+
+std::string_view last_path_component(std::string_view dos_path) {
+    const size_t cut = dos_path.find_last_of("/\\:");
+    return cut == std::string_view::npos ? dos_path : dos_path.substr(cut + 1);
+}
+
+std::string cut_name_at_first_dot(std::string_view dos_path) {
+    const std::string_view last = last_path_component(dos_path);
+    const size_t folder_length = dos_path.size() - last.size();
+    const size_t dot = last.find('.');
+    return std::string(dos_path.substr(0, folder_length + (dot == std::string_view::npos ? last.size() : dot)));
+}
+
+bool paths_name_same_file(std::string_view first, std::string_view second) {
+    const std::optional<std::string> a = resolve_existing_path(first);
+    const std::optional<std::string> b = resolve_existing_path(second);
+    if (a && b) {
+        struct stat sa {}, sb {};
+        if (::stat(a->c_str(), &sa) == 0 && ::stat(b->c_str(), &sb) == 0)
+            return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
+    if (a || b) return false;
+    const std::optional<std::string> na = resolve_new_path(first);
+    const std::optional<std::string> nb = resolve_new_path(second);
+    return na && nb && *na == *nb;
+}

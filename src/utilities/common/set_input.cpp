@@ -1,0 +1,18 @@
+#include "utilities/common/set_input.h"
+
+bool street_count_is_sound(const StreetFileHeader& header, const StreetFile& file) {
+    return header.street_max >= 0 && header.sort_max >= 0 && header.street_max <= AREA_STREET_LIMIT &&
+           file.record_count() >= static_cast<size_t>(header.street_max);
+}
+
+bool name_count_is_sound(const CompanionFileHeader& header, const NameFile& file) {
+    return header.name_max >= 0 && file.record_count() >= static_cast<size_t>(header.name_max);
+}
+
+bool name_numbers_are_sound(const StreetFile& file, std::int32_t street_count, std::int32_t name_max) {
+    for (std::int32_t i = 0; i < street_count; ++i) {
+        const StreetRecord street = decode_street_record(file.record(static_cast<size_t>(i)));
+        if (!street.deleted() && (street.name_number < 0 || street.name_number >= name_max)) return false;
+    }
+    return true;
+}

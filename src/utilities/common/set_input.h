@@ -1,0 +1,32 @@
+// Reading the files of a set into memory, with the tests that keep damaged input from doing harm:
+// counts that are negative or larger than the records behind them, and name numbers outside the names.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "mapdata/format/street_files.h"
+#include "platform/files/file_io.h"
+
+template <size_t RecordSize>
+struct LoadedFile {
+    ReadStatus status = ReadStatus::NotFound;
+    std::optional<RecordFile<RecordSize>> file;  // nothing when the file could not be read or is shorter than a header
+};
+
+template <size_t RecordSize>
+[[nodiscard]] LoadedFile<RecordSize> load_record_file(std::string_view path) {
+    FileContents contents = read_whole_file(path);
+    LoadedFile<RecordSize> loaded;
+    loaded.status = contents.status;
+    if (contents.status == ReadStatus::Ok) loaded.file = RecordFile<RecordSize>::from_bytes(std::move(contents.bytes));
+    return loaded;
+}
+
+// A street count is sound when it is not negative, within the limit of a set and backed by as many records.
+[[nodiscard]] bool street_count_is_sound(const StreetFileHeader& header, const StreetFile& file);
+[[nodiscard]] bool name_count_is_sound(const CompanionFileHeader& header, const NameFile& file);
+
+// True when every street that is not deleted, among the first `street_count`, names one of the names.
+[[nodiscard]] bool name_numbers_are_sound(const StreetFile& file, std::int32_t street_count, std::int32_t name_max);
