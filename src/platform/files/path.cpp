@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -146,5 +147,8 @@ bool paths_name_same_file(std::string_view first, std::string_view second) {
     if (a || b) return false;
     const std::optional<std::string> na = resolve_new_path(first);
     const std::optional<std::string> nb = resolve_new_path(second);
-    return na && nb && *na == *nb;
+    if (!na || !nb) return false;
+    std::error_code ignored;
+    return std::filesystem::absolute(*na, ignored).lexically_normal() ==
+           std::filesystem::absolute(*nb, ignored).lexically_normal();
 }

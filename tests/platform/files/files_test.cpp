@@ -1,0 +1,142 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/files/file_io.h"
+#include "platform/files/path.h"
+#include "platform/files/replacement.h"
+#include "platform/files/text_mode.h"
+#include "support/program_run.h"
+
+namespace {
+
+// Runs the test body inside the folder, as the programs run inside theirs.
+class InFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_.path());
+    }
+    void TearDown() override { std::filesystem::current_path(previous_); }
+
+    TestFolder folder_;
+    std::filesystem::path previous_;
+};
+
+std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
+
+}  // namespace
+
+using PathResolution = InFolder;
+
+TEST_F(PathResolution, MatchesEveryComponentWithoutRegardToCaseExactSpellingFirst) {
+    std::filesystem::create_directories("Maps/Old");
+    folder_.write_text("Maps/Old/City.KV1", "a");
+    folder_.write_text("Maps/Old/city.kv1", "b");
+    folder_.write_text("Maps/Old/Town.kv1", "c");
+
+    EXPECT_EQ(resolve_existing_path("maps\\old/CITY.kv1"), "Maps/Old/City.KV1");  // the first in sorted order
+    EXPECT_EQ(resolve_existing_path("MAPS/OLD/city.kv1"), "Maps/Old/city.kv1");   // exact spelling first
+    EXPECT_EQ(resolve_existing_path("./maps/old/TOWN.KV1"), "./Maps/Old/Town.kv1");
+    EXPECT_EQ(resolve_existing_path("maps/new/town.kv1"), std::nullopt);
+    EXPECT_EQ(resolve_existing_path("c:maps\\old\\town.kv1"), "Maps/Old/Town.kv1");
+}
+
+TEST_F(PathResolution, GivesANewFileTheSpellingOfACaseVariantThatStandsThere) {
+    std::filesystem::create_directories("Maps");
+    folder_.write_text("Maps/City.KV4", "");
+    EXPECT_EQ(resolve_new_path("maps/city.kv4"), "Maps/City.KV4");
+    EXPECT_EQ(resolve_new_path("maps/city.kv5"), "Maps/city.kv5");
+    EXPECT_EQ(resolve_new_path("nowhere/city.kv5"), std::nullopt);
+}
+
+TEST_F(PathResolution, TakesADriveFromAFolderNamedForIt) {
+    std::filesystem::create_directories("d:/maps");
+    folder_.write_text("d:/maps/city.kv1", "");
+    EXPECT_EQ(resolve_existing_path("D:\\MAPS\\CITY.KV1"), "d:/maps/city.kv1");
+    EXPECT_EQ(resolve_existing_path("E:\\MAPS\\CITY.KV1"), std::nullopt);
+    EXPECT_TRUE(free_bytes_for_path("d:\\maps\\city.kv1").has_value());
+    EXPECT_FALSE(free_bytes_for_path("e:city.kv1").has_value());
+    EXPECT_TRUE(free_bytes_for_path("12:city.kv1").has_value());  // no drive letter: the current drive
+}
+
+TEST(PathNames, CutTheLastComponentAtItsFirstDot) {
+    EXPECT_EQ(cut_name_at_first_dot("../v1.2/city.kv1"), "../v1.2/city");
+    EXPECT_EQ(cut_name_at_first_dot("city.txt.bak"), "city");
+    EXPECT_EQ(cut_name_at_first_dot("C:\\maps.x\\city"), "C:\\maps.x\\city");
+    EXPECT_EQ(cut_name_at_first_dot("./city"), "./city");
+    EXPECT_EQ(path_drive_letter(" c :x"), 'C');
+    EXPECT_EQ(path_drive_letter("city"), 0);
+}
+
+TEST_F(PathResolution, KnowsOneFileUnderEverySpelling) {
+    folder_.write_text("map.kv1", "");
+    EXPECT_TRUE(paths_name_same_file("./MAP.kv1", "map.kv1"));
+    EXPECT_TRUE(paths_name_same_file("map.KV1", "MAP.kv1"));
+    EXPECT_FALSE(paths_name_same_file("map.kv1", "other.kv1"));
+    EXPECT_TRUE(paths_name_same_file("new.kv1", "./new.kv1"));
+}
+
+TEST(TextMode, ReadsCrLfOrLfAndStopsAtControlZ) {
+    const std::string text = "one\r\ntwo\nthree\r four\r\n\x1A" "after";
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(decode_text_mode(bytes), "one\ntwo\nthree\r four\n");
+    std::vector<std::uint8_t> written;
+    append_text_mode(written, "a\nb\n");
+    EXPECT_EQ(written, bytes_of("a\r\nb\r\n"));
+}
+
+using Replacement = InFolder;
+
+TEST_F(Replacement, PutsTheWholeGroupInPlaceAndRemovesWhatItNoLongerHas) {
+    folder_.write_text("city.kv1", "old 1");
+    folder_.write_text("city.kv4", "old 4");
+    ::chmod("city.kv1", 0640);
+    {
+        FileReplacement replacement;
+        ASSERT_TRUE(replacement.stage("CITY.KV1", bytes_of("new 1")));
+        ASSERT_TRUE(replacement.stage("city.kv2", bytes_of("new 2")));
+        replacement.remove_on_commit("city.kv4");
+        replacement.remove_on_commit("city.kv5");
+        replacement.set_keystone("CITY.KV1");
+        EXPECT_EQ(folder_.read_text("city.kv1"), "old 1");  // nothing changes before the commit
+        ASSERT_TRUE(replacement.commit());
+    }
+    EXPECT_THAT(folder_.files(), ::testing::ElementsAre("city.kv1", "city.kv2"));
+    EXPECT_EQ(folder_.read_text("city.kv1"), "new 1");
+    EXPECT_EQ(folder_.read_text("city.kv2"), "new 2");
+    struct stat info {};
+    ::stat("city.kv1", &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(Replacement, LeavesNothingBehindWhenNotCommittedAndRefusesAReadOnlyTarget) {
+    folder_.write_text("city.kv1", "old 1");
+    {
+        FileReplacement replacement;
+        ASSERT_TRUE(replacement.stage("city.kv1", bytes_of("new 1")));
+        EXPECT_FALSE(replacement.stage("missing/city.kv2", bytes_of("new 2")));
+        EXPECT_EQ(replacement.failed_target(), "missing/city.kv2");
+    }
+    EXPECT_THAT(folder_.files(), ::testing::ElementsAre("city.kv1"));
+    EXPECT_EQ(folder_.read_text("city.kv1"), "old 1");
+
+    ::chmod("city.kv1", 0444);
+    FileReplacement replacement;
+    EXPECT_FALSE(replacement.stage("city.kv1", bytes_of("new 1")));
+    EXPECT_TRUE(file_is_read_only("CITY.KV1"));
+}
+
+TEST_F(Replacement, ReadsWholeFilesAndTellsAMissingFileFromAnUnreadableOne) {
+    folder_.write_text("a.txt", std::string(200000, 'x'));
+    const FileContents read = read_whole_file("A.TXT");
+    EXPECT_EQ(read.status, ReadStatus::Ok);
+    EXPECT_EQ(read.bytes.size(), 200000u);
+    EXPECT_EQ(read_whole_file("b.txt").status, ReadStatus::NotFound);
+    std::filesystem::create_directory("folder");
+    EXPECT_EQ(read_whole_file("folder").status, ReadStatus::Failed);
+}
