@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <filesystem>
 #include <vector>
@@ -17,16 +18,20 @@ bool host_path_exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 || ::stat(path.c_str(), &info) == 0;
 }
 
-// Entries of a folder, sorted, so that a case-insensitive match is the same on every run.
-std::vector<std::string> sorted_entries(const std::string& folder) {
-    std::vector<std::string> names;
+// Entries of a folder, sorted, so that a case-insensitive match is the same on every run. Nothing when
+// the folder cannot be listed: then no one can tell which file a name means.
+std::optional<std::vector<std::string>> sorted_entries(const std::string& folder) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return names;
+    if (!dir) return std::nullopt;
+    std::vector<std::string> names;
+    errno = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") names.push_back(name);
     }
+    const bool complete = errno == 0;
     ::closedir(dir);
+    if (!complete) return std::nullopt;
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -37,13 +42,22 @@ std::string join(const std::string& folder, std::string_view name) {
     return folder + "/" + std::string(name);
 }
 
-// The host name of one component inside a folder: the exact spelling, else the first entry that differs only in case.
-std::optional<std::string> match_component(const std::string& folder, std::string_view name) {
-    if (name == "." || name == "..") return std::string(name);
-    if (host_path_exists(join(folder, name))) return std::string(name);
-    for (const std::string& entry : sorted_entries(folder))
-        if (equal_ignoring_case(entry, name)) return entry;
-    return std::nullopt;
+enum class Match { Found, Absent, Unknown };
+
+struct ComponentMatch {
+    Match match = Match::Absent;
+    std::string name;
+};
+
+// The host name of one component inside a folder: the exact spelling, else the first entry that differs
+// only in case.
+ComponentMatch match_component(const std::string& folder, std::string_view name) {
+    if (name == "." || name == ".." || host_path_exists(join(folder, name))) return {Match::Found, std::string(name)};
+    const std::optional<std::vector<std::string>> entries = sorted_entries(folder);
+    if (!entries) return {Match::Unknown, ""};
+    for (const std::string& entry : *entries)
+        if (equal_ignoring_case(entry, name)) return {Match::Found, entry};
+    return {Match::Absent, ""};
 }
 
 struct SplitPath {
@@ -57,9 +71,9 @@ std::optional<SplitPath> split_dos_path(std::string_view path) {
         const char drive = ascii_upper(path[0]);
         path.remove_prefix(2);
         if (drive != 'C') {
-            const std::optional<std::string> folder = match_component("", std::string(1, drive) + ":");
-            if (!folder) return std::nullopt;
-            split.root = *folder + "/";
+            const ComponentMatch folder = match_component("", std::string(1, drive) + ":");
+            if (folder.match != Match::Found) return std::nullopt;
+            split.root = folder.name + "/";
         } else if (!path.empty() && is_separator(path[0])) {
             split.root = "/";
         }
@@ -92,9 +106,9 @@ std::optional<std::string> resolve_existing_path(std::string_view dos_path) {
     if (!split) return std::nullopt;
     std::string host = split->root;
     for (std::string_view part : split->parts) {
-        const std::optional<std::string> name = match_component(host, part);
-        if (!name) return std::nullopt;
-        host = join(host, *name);
+        const ComponentMatch component = match_component(host, part);
+        if (component.match != Match::Found) return std::nullopt;
+        host = join(host, component.name);
     }
     if (host.empty()) return std::string(".");
     return host;
@@ -105,13 +119,14 @@ std::optional<std::string> resolve_new_path(std::string_view dos_path) {
     if (!split || split->parts.empty()) return std::nullopt;
     std::string host = split->root;
     for (size_t i = 0; i + 1 < split->parts.size(); ++i) {
-        const std::optional<std::string> name = match_component(host, split->parts[i]);
-        if (!name) return std::nullopt;
-        host = join(host, *name);
+        const ComponentMatch component = match_component(host, split->parts[i]);
+        if (component.match != Match::Found) return std::nullopt;
+        host = join(host, component.name);
     }
     const std::string_view last = split->parts.back();
-    const std::optional<std::string> existing = match_component(host, last);
-    return join(host, existing ? *existing : std::string(last));
+    const ComponentMatch existing = match_component(host, last);
+    if (existing.match == Match::Unknown) return std::nullopt;
+    return join(host, existing.match == Match::Found ? existing.name : std::string(last));
 }
 
 char path_drive_letter(std::string_view dos_path) {
