@@ -70,6 +70,14 @@ HeaderBytes encode_street_file_header(const StreetFileHeader& header) {
     return image;
 }
 
+HeaderBytes encode_street_counts(const HeaderBytes& image, std::int32_t sort_max, std::int32_t street_max) {
+    HeaderBytes counted = image;
+    const std::span<std::uint8_t> bytes(counted);
+    put_int32(bytes, SORT_MAX_AT, sort_max);
+    put_int32(bytes, STREET_MAX_AT, street_max);
+    return counted;
+}
+
 CompanionFileHeader decode_companion_file_header(std::span<const std::uint8_t, HEADER_SIZE> bytes) {
     CompanionFileHeader header;
     std::copy(bytes.begin(), bytes.end(), header.image.begin());
@@ -86,6 +94,12 @@ HeaderBytes encode_companion_file_header(const CompanionFileHeader& header) {
     put_text(bytes, COMPANION_VERSION_AT, VERSION_WIDTH, header.version);
     put_int32(bytes, NAME_MAX_AT, header.name_max);
     return image;
+}
+
+HeaderBytes encode_name_count(const HeaderBytes& image, std::int32_t name_max) {
+    HeaderBytes counted = image;
+    put_int32(std::span<std::uint8_t>(counted), NAME_MAX_AT, name_max);
+    return counted;
 }
 
 StreetFileHeader new_street_file_header() {

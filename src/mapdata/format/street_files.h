@@ -67,8 +67,14 @@ struct CompanionFileHeader {
 
 [[nodiscard]] StreetFileHeader decode_street_file_header(std::span<const std::uint8_t, HEADER_SIZE> bytes);
 [[nodiscard]] HeaderBytes encode_street_file_header(const StreetFileHeader& header);
+// The header bytes as read with only the two street counts set: every other byte stays as it was, even a
+// text that fills its field without a NUL (which a full encode would end with one).
+[[nodiscard]] HeaderBytes encode_street_counts(const HeaderBytes& image, std::int32_t sort_max,
+                                               std::int32_t street_max);
 [[nodiscard]] CompanionFileHeader decode_companion_file_header(std::span<const std::uint8_t, HEADER_SIZE> bytes);
 [[nodiscard]] HeaderBytes encode_companion_file_header(const CompanionFileHeader& header);
+// The companion header bytes as read with only the name count set; every other byte stays as it was.
+[[nodiscard]] HeaderBytes encode_name_count(const HeaderBytes& image, std::int32_t name_max);
 
 // Headers of a new file: identification and version, every other byte zero.
 [[nodiscard]] StreetFileHeader new_street_file_header();

@@ -38,11 +38,14 @@ FoundFile facts_of(std::string name, const struct stat& info) {
 
 FileContents read_whole_file(std::string_view dos_path) {
     FileContents contents;
-    const std::optional<std::string> host = resolve_existing_path(dos_path);
-    if (!host) return contents;
-    const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+    const PathLookup lookup = look_up_existing_path(dos_path);
+    if (lookup.state != PathState::Found) {
+        if (lookup.state == PathState::Unknown) contents.status = ReadStatus::Failed;
+        return contents;
+    }
+    const int fd = ::open(lookup.host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        contents.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
+        contents.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::CannotOpen;
         return contents;
     }
     contents.status = ReadStatus::Failed;
@@ -51,12 +54,17 @@ FileContents read_whole_file(std::string_view dos_path) {
         contents.bytes.resize(static_cast<size_t>(info.st_size));
         size_t done = 0;
         bool ok = true;
+        // The size is a hint: a file that grows meanwhile is read to its end. The end is probed with a small
+        // buffer, so that a file read whole is not copied into a larger one just to find it.
+        char probe[4096];
         for (;;) {
-            if (done == contents.bytes.size()) contents.bytes.resize(done + 65536);
-            const ssize_t got = ::read(fd, contents.bytes.data() + done, contents.bytes.size() - done);
+            const bool full = done == contents.bytes.size();
+            const ssize_t got = full ? ::read(fd, probe, sizeof probe)
+                                     : ::read(fd, contents.bytes.data() + done, contents.bytes.size() - done);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) { ok = false; break; }
             if (got == 0) break;
+            if (full) contents.bytes.insert(contents.bytes.end(), probe, probe + got);
             done += static_cast<size_t>(got);
         }
         contents.bytes.resize(done);

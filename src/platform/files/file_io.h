@@ -9,14 +9,15 @@
 #include <string_view>
 #include <vector>
 
-enum class ReadStatus { Ok, NotFound, Failed };
+enum class ReadStatus { Ok, NotFound, CannotOpen, Failed };
 
 struct FileContents {
     ReadStatus status = ReadStatus::NotFound;
     std::vector<std::uint8_t> bytes;
 };
 
-// Reads a whole file. NotFound when no file of that name exists, Failed when it exists but cannot be read.
+// Reads a whole file. NotFound when no file of that name exists, CannotOpen when one exists but cannot be
+// opened, Failed when it could not be read to its end (or its name could not be looked up).
 [[nodiscard]] FileContents read_whole_file(std::string_view dos_path);
 
 // True when the file exists and can be opened for reading.

@@ -101,17 +101,23 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::optional<std::string> resolve_existing_path(std::string_view dos_path) {
+PathLookup look_up_existing_path(std::string_view dos_path) {
     const std::optional<SplitPath> split = split_dos_path(dos_path);
-    if (!split) return std::nullopt;
+    if (!split) return {};
     std::string host = split->root;
     for (std::string_view part : split->parts) {
         const ComponentMatch component = match_component(host, part);
-        if (component.match != Match::Found) return std::nullopt;
+        if (component.match == Match::Absent) return {};
+        if (component.match == Match::Unknown) return {PathState::Unknown, ""};
         host = join(host, component.name);
     }
-    if (host.empty()) return std::string(".");
-    return host;
+    return {PathState::Found, host.empty() ? std::string(".") : host};
+}
+
+std::optional<std::string> resolve_existing_path(std::string_view dos_path) {
+    PathLookup lookup = look_up_existing_path(dos_path);
+    if (lookup.state != PathState::Found) return std::nullopt;
+    return std::move(lookup.host);
 }
 
 std::optional<std::string> resolve_new_path(std::string_view dos_path) {

@@ -13,6 +13,15 @@
 // The host path of an existing file or folder, or nothing when no component matches.
 [[nodiscard]] std::optional<std::string> resolve_existing_path(std::string_view dos_path);
 
+// The same, telling a name that surely names nothing from one that could not be looked up (a folder
+// that could not be listed).
+enum class PathState { Found, Absent, Unknown };
+struct PathLookup {
+    PathState state = PathState::Absent;
+    std::string host;
+};
+[[nodiscard]] PathLookup look_up_existing_path(std::string_view dos_path);
+
 // The host path under which a file is to be created: an existing file of the same name in any case, else
 // the spelling given inside the resolved folder. Nothing when the folder or drive does not exist.
 [[nodiscard]] std::optional<std::string> resolve_new_path(std::string_view dos_path);

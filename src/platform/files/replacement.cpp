@@ -27,10 +27,12 @@ void remove_pending_staged_files() {
     pending_staged_files().clear();
 }
 
+// The list is made before the handler is registered, so that at exit it is destroyed only after the handler ran.
 void register_staged_file(const std::string& file) {
+    std::vector<std::string>& files = pending_staged_files();
     static const bool registered = std::atexit(remove_pending_staged_files) == 0;
     (void)registered;
-    pending_staged_files().push_back(file);
+    files.push_back(file);
 }
 
 void forget_staged_file(const std::string& file) {
@@ -62,9 +64,12 @@ bool sync_folder(const std::string& host) {
     return ::close(fd) == 0 && synced;
 }
 
-bool exists(const std::string& host) {
+enum class Presence { Absent, Present, Unknown };
+
+Presence presence_of(const std::string& host) {
     struct stat info {};
-    return ::lstat(host.c_str(), &info) == 0;
+    if (::lstat(host.c_str(), &info) == 0) return Presence::Present;
+    return errno == ENOENT ? Presence::Absent : Presence::Unknown;
 }
 
 bool move(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
@@ -119,23 +124,43 @@ bool FileReplacement::check_targets_writable() {
     return true;
 }
 
+// Where the old file of a target is kept until the new group stands.
+std::string aside_path(const std::string& host) { return host + std::string(ASIDE_SUFFIX); }
+
+// Keeps the old file beside the target under a second name, so that the target itself never goes
+// missing; where the file system has no second names, the old file moves there instead.
+bool keep_old_file(const std::string& host, bool& still_at_target) {
+    const std::string aside = aside_path(host);
+    if (::unlink(aside.c_str()) != 0 && errno != ENOENT) return false;
+    still_at_target = ::link(host.c_str(), aside.c_str()) == 0;
+    return still_at_target || move(host, aside);
+}
+
 bool FileReplacement::commit() {
     if (!check_targets_writable()) return false;
-    struct Done {
+
+    struct Step {
         const Change* change;
-        bool set_aside;  // the old file now lies at host + ".old"
-        bool placed;     // the new file now lies at host
+        bool had_old = false;  // the old file lies at its aside path
+        bool touched = false;  // the target no longer holds the old file
     };
-    std::vector<Done> done;
-    auto roll_back = [&] {
-        for (auto step = done.rbegin(); step != done.rend(); ++step) {
+    std::vector<Step> steps;
+    auto fail = [&] {
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
             const Change& change = *step->change;
-            if (step->placed) move(change.host, change.staged);
-            if (step->set_aside) move(change.host + std::string(ASIDE_SUFFIX), change.host);
+            // A second name of a file that is still in place goes; a rename onto its own other name would do nothing.
+            if (step->had_old && step->touched) {
+                move(aside_path(change.host), change.host);
+            } else if (step->had_old) {
+                ::unlink(aside_path(change.host).c_str());
+            } else if (step->touched) {
+                move(change.host, change.staged);
+            }
         }
+        return false;
     };
 
-    // The keystone is set aside before anything else changes, so that no reader opens a mixed group.
+    // The keystone moves aside before anything else changes, so that no reader opens a mixed group.
     std::vector<const Change*> order;
     for (const Change& change : changes_)
         if (change.target == keystone_) order.push_back(&change);
@@ -143,51 +168,44 @@ bool FileReplacement::commit() {
         if (change.target != keystone_) order.push_back(&change);
     const Change* keystone = !order.empty() && order.front()->target == keystone_ ? order.front() : nullptr;
 
-    auto set_aside = [&](const Change& change) {
-        if (!exists(change.host)) return true;
-        return move(change.host, change.host + std::string(ASIDE_SUFFIX));
-    };
-
-    if (keystone) {
-        failed_target_ = keystone->target;
-        const bool had = exists(keystone->host);
-        if (!set_aside(*keystone) || !sync_folder(keystone->host)) {
-            roll_back();
-            return false;
-        }
-        done.push_back({keystone, had, false});
-    }
-    for (size_t i = keystone ? 1 : 0; i < order.size(); ++i) {
-        const Change& change = *order[i];
-        failed_target_ = change.target;
-        const bool had = exists(change.host);
-        if (!set_aside(change)) {
-            roll_back();
-            return false;
-        }
-        done.push_back({&change, had, false});
-        if (!change.removal) {
-            if (!move(change.staged, change.host)) {
-                roll_back();
-                return false;
+    for (const Change* change : order) {
+        failed_target_ = change->target;
+        const Presence presence = presence_of(change->host);
+        if (presence == Presence::Unknown) return fail();
+        steps.push_back({change});
+        Step& step = steps.back();
+        if (presence == Presence::Present) {
+            bool still_at_target = false;
+            if (change == keystone) {
+                if (!move(change->host, aside_path(change->host))) return fail();
+            } else if (!keep_old_file(change->host, still_at_target)) {
+                return fail();
             }
-            done.back().placed = true;
+            step.had_old = true;
+            step.touched = !still_at_target;
+            if (change->removal && still_at_target) {
+                if (::unlink(change->host.c_str()) != 0) return fail();
+                step.touched = true;
+            }
+        }
+        if (change == keystone) {
+            if (!sync_folder(change->host)) return fail();
+            continue;
+        }
+        if (!change->removal) {
+            if (!move(change->staged, change->host)) return fail();
+            step.touched = true;
         }
     }
-    if (keystone) {
+    if (keystone && !keystone->removal) {
         failed_target_ = keystone->target;
-        if (!keystone->removal) {
-            if (!sync_folder(keystone->host) || !move(keystone->staged, keystone->host)) {
-                roll_back();
-                return false;
-            }
-            done.front().placed = true;
-        }
+        if (!sync_folder(keystone->host) || !move(keystone->staged, keystone->host)) return fail();
+        steps.front().touched = true;
     }
     // The new group stands; what is left is tidying, which cannot undo it.
     for (const Change& change : changes_) {
         if (!change.staged.empty()) forget_staged_file(change.staged);
-        ::unlink((change.host + std::string(ASIDE_SUFFIX)).c_str());
+        ::unlink(aside_path(change.host).c_str());
         (void)sync_folder(change.host);
     }
     changes_.clear();

@@ -1,14 +1,22 @@
 #include "platform/files/text_mode.h"
 
+#include <cstring>
+
 std::string decode_text_mode(std::span<const std::uint8_t> bytes) {
     constexpr std::uint8_t END_OF_TEXT = 0x1A;
+    const auto* begin = reinterpret_cast<const char*>(bytes.data());
+    const void* stop = std::memchr(begin, END_OF_TEXT, bytes.size());
+    const char* end = stop ? static_cast<const char*>(stop) : begin + bytes.size();
     std::string text;
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const std::uint8_t byte = bytes[i];
-        if (byte == END_OF_TEXT) break;
-        if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        text.push_back(static_cast<char>(byte));
+    text.reserve(static_cast<size_t>(end - begin));
+    // Copies the runs between carriage returns whole; a CR is dropped only where LF follows it.
+    for (const char* at = begin; at < end;) {
+        const void* found = std::memchr(at, '\r', static_cast<size_t>(end - at));
+        const char* cr = found ? static_cast<const char*>(found) : end;
+        text.append(at, cr);
+        if (cr == end) break;
+        if (cr + 1 == end || cr[1] != '\n') text.push_back('\r');
+        at = cr + 1;
     }
     return text;
 }

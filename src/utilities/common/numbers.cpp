@@ -14,14 +14,33 @@ void skip_space(std::string_view text, size_t& position) {
     while (position < text.size() && is_scan_space(text[position])) ++position;
 }
 
+// Reads "%d" wide; the value is held below 2^40 while reading: far beyond any field, and no overflow however
+// long the digits run. A plain result keeps the value in registers on the hot path of the text readers.
+bool read_integer(std::string_view text, size_t& position, std::int64_t& value) {
+    size_t at = position;
+    skip_space(text, at);
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    if (at >= text.size() || !is_digit(text[at])) return false;
+    constexpr std::int64_t CEILING = std::int64_t{1} << 40;
+    value = 0;
+    while (at < text.size() && is_digit(text[at])) {
+        value = value * 10 + (text[at++] - '0');
+        if (value > CEILING) value = CEILING;
+    }
+    position = at;
+    if (negative) value = -value;
+    return true;
+}
+
 template <typename T>
 std::optional<T> scan_narrow(std::string_view text, size_t& position) {
     size_t at = position;
-    const std::optional<std::int64_t> value = scan_integer(text, at);
-    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max())
+    std::int64_t value = 0;
+    if (!read_integer(text, at, value) || value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
         return std::nullopt;
     position = at;
-    return static_cast<T>(*value);
+    return static_cast<T>(value);
 }
 
 }  // namespace
@@ -29,20 +48,9 @@ std::optional<T> scan_narrow(std::string_view text, size_t& position) {
 bool is_scan_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::optional<std::int64_t> scan_integer(std::string_view text, size_t& position) {
-    size_t at = position;
-    skip_space(text, at);
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    if (at >= text.size() || !is_digit(text[at])) return std::nullopt;
-    // Held below 2^40 while reading: far beyond any field, and no overflow however long the digits run.
-    constexpr std::int64_t CEILING = std::int64_t{1} << 40;
     std::int64_t value = 0;
-    while (at < text.size() && is_digit(text[at])) {
-        value = value * 10 + (text[at++] - '0');
-        if (value > CEILING) value = CEILING;
-    }
-    position = at;
-    return negative ? -value : value;
+    if (!read_integer(text, position, value)) return std::nullopt;
+    return value;
 }
 
 std::optional<std::int16_t> scan_int16(std::string_view text, size_t& position) {

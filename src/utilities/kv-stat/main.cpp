@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     LoadedFile<STREET_RECORD_SIZE> streets = load_record_file<STREET_RECORD_SIZE>(kv1_path);
     if (streets.status != ReadStatus::Ok) fail_to_open(kv1_path, "(.KV1 input file )");
     LoadedFile<ADDRESS_RECORD_SIZE> addresses = load_record_file<ADDRESS_RECORD_SIZE>(kv2_path);
+    if (addresses.status == ReadStatus::Failed) fail_with("\n file .KV2 read error.");
     if (!addresses.file) say("\n     Address file .KV2 is missing or empty.");
     const LoadedFile<NAME_RECORD_SIZE> names = load_record_file<NAME_RECORD_SIZE>(kv3_path);
     if (names.status != ReadStatus::Ok) fail_to_open(kv3_path, "(.KV3 input file )");

@@ -1,0 +1,181 @@
+// KV-T2S: builds the .kv1, .kv2 and .kv3 of a new street file set from a pair of text exchange files.
+//
+// The set is built in memory and put in place whole, replacing any old set of that name with its stale
+// name index; a text error or a failed write leaves the old files as they were.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/base/file_helpers.h"
+#include "mapdata/format/street_files.h"
+#include "platform/files/file_io.h"
+#include "platform/files/path.h"
+#include "platform/files/replacement.h"
+#include "platform/files/text_mode.h"
+#include "utilities/common/arguments.h"
+#include "utilities/common/console.h"
+#include "utilities/common/failure.h"
+#include "utilities/common/text_exchange.h"
+
+namespace {
+
+constexpr long COUNTDOWN_STEP = 100;
+
+// The shortest lines the texts can hold, for reserving no more than a text can fill.
+constexpr size_t SHORTEST_STREET_LINE = 36;  // "0 0 0 0\t0\t0 0 0 0 0\t0 0 0 0 . . . .\n"
+constexpr size_t SHORTEST_NAME_LINE = 4;     // "0 A\n"
+
+void show_usage() {
+    say("\n\nThis utility translates a set of 2 properly written text files,");
+    say("\ninto a STREET file set (V3.0).");
+    say("\nThe output files will have the same name with the extensions");
+    say("\n\".KV1\",\".KV2, and \".KV3\".");
+    say("\nRefer to your kartova owner's manual for details.\n");
+    say("\n* Important: Make sure you have enough disk space for an output file");
+    say("\n             as large as the input file.\n");
+    say("\nYou must specify an input and output file:");
+    say("\nExample:\n     C:> KV-T2S  FILEIN  FILEOUT <RETURN> ");
+}
+
+// The files that the run creates, in the order it creates them, with the labels of their errors.
+struct OutputFile {
+    std::string path;
+    std::string_view label;
+};
+using OutputSet = std::array<OutputFile, 3>;
+
+OutputSet output_set(const std::string& base) {
+    return {{{set_file_path(base, SetFile::Streets), "(.KV1 output file )"},
+             {set_file_path(base, SetFile::Addresses), "(.KV2 output file )"},
+             {set_file_path(base, SetFile::Names), "(.KV3 output file )"}}};
+}
+
+struct TextSet {
+    StreetFile streets;
+    AddressFile addresses;
+    NameFile names;
+};
+
+// A text file as text mode reads it.
+std::string read_text_file(const std::string& path, std::string_view label) {
+    if (!file_exists(path)) fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
+    const FileContents contents = read_whole_file(path);
+    if (contents.status != ReadStatus::Ok) fatal_file_error(label);
+    return decode_text_mode(contents.bytes);
+}
+
+// The outputs fail here, in the order the files would be created, when their folder is missing or a
+// read-only file stands in their place: before any text is read.
+void check_outputs_can_be_created(const OutputSet& output) {
+    for (const OutputFile& file : output)
+        if (!resolve_new_path(file.path) || file_is_read_only(file.path)) fatal_file_error(file.label);
+}
+
+// The line that could not be read, then its number.
+[[noreturn]] void text_error(const TextLineReader& lines) {
+    say_error(text_format("\n\"%s\"", lines.line_as_read().c_str()));
+    fail_with(text_format("\nError reading input text at line: %ld.", lines.line_number()));
+}
+
+// The three files with the headers that the texts declare, room reserved for the records they can hold.
+TextSet new_text_set(const StreetFileHeader& street_header, std::int32_t name_max, size_t street_text_size,
+                     size_t name_text_size) {
+    TextSet set;
+    set.streets.set_header(encode_street_file_header(street_header));
+    set.addresses.set_header(encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION)));
+    CompanionFileHeader name_header = new_companion_file_header(NAME_FILE_IDENTIFICATION);
+    name_header.name_max = name_max;
+    set.names.set_header(encode_companion_file_header(name_header));
+
+    const size_t streets = std::min(static_cast<size_t>(street_header.street_max),
+                                    street_text_size / SHORTEST_STREET_LINE + 1);
+    set.streets.reserve(streets);
+    set.addresses.reserve(streets);
+    set.names.reserve(std::min(static_cast<size_t>(name_max), name_text_size / SHORTEST_NAME_LINE + 1));
+    return set;
+}
+
+void translate_street_lines(TextLineReader& lines, std::int32_t street_max, TextSet& set) {
+    const Countdown countdown(COUNTDOWN_STEP);
+    StreetRecord street;
+    AddressRecord address;
+    for (std::int32_t i = 0; i < street_max; ++i) {
+        countdown.show("writing streets [%5ld] ", long{street_max - i});
+        if (!read_street_text_line(lines, street, address)) text_error(lines);
+        encode_street_record(street, set.streets.append());
+        encode_address_record(address, set.addresses.append());
+    }
+    countdown.close("writing streets [ done]    ");
+}
+
+void translate_name_lines(TextLineReader& lines, std::int32_t name_max, TextSet& set) {
+    const Countdown countdown(COUNTDOWN_STEP);
+    // The record is not cleared between names: behind a name's NUL lie the bytes that a longer name
+    // before it left there, as in every .kv3 made from text.
+    NameRecord name{};
+    for (std::int32_t k = 0; k < name_max; ++k) {
+        countdown.show("writing street names [%5ld] ", long{name_max - k});
+        if (!read_name_text_line(lines, name)) text_error(lines);
+        encode_name_record(name, set.names.append());
+    }
+    countdown.close("writing street names [ done] ");
+}
+
+// The label of the file at which a commit failed; the old name index, removed with the set, counts as
+// part of the .kv1.
+std::string_view output_label(const OutputSet& output, std::string_view target) {
+    for (const OutputFile& file : output)
+        if (file.path == target) return file.label;
+    return output[0].label;
+}
+
+// Puts the new files in place together; the old set's name index no longer fits them and goes with them.
+void write_set(const std::string& base, const OutputSet& output, const TextSet& set) {
+    const std::array<std::span<const std::uint8_t>, 3> contents = {set.streets.bytes(), set.addresses.bytes(),
+                                                                   set.names.bytes()};
+    FileReplacement replacement;
+    for (size_t i = 0; i < output.size(); ++i)
+        if (!replacement.stage(output[i].path, contents[i])) fatal_file_error(output[i].label);
+    replacement.remove_on_commit(set_file_path(base, SetFile::NameIndex));
+    replacement.remove_on_commit(set_file_path(base, SetFile::StreetChains));
+    replacement.set_keystone(output[0].path);
+    if (!replacement.commit()) fatal_file_error(output_label(output, replacement.failed_target()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    say("\n--- Text to Street  Translator ---");
+    say("\n    Version 1.0");
+    if (argc < 3) {
+        show_usage();
+        end_program(1);
+    }
+    const std::string input = base_name_argument(argv[1]);
+    const std::string base = base_name_argument(argv[2]);
+    say(text_format("\n\nfile in: %s,  file out: %s", input.c_str(), base.c_str()));
+
+    const std::string street_text = read_text_file(input + ".tx1", "(.TX1 input file )");
+    const std::string name_text = read_text_file(input + ".tx2", "(.TX2 input file )");
+    const OutputSet output = output_set(base);
+    check_outputs_can_be_created(output);
+
+    TextLineReader street_lines(street_text);
+    TextLineReader name_lines(name_text);
+    StreetFileHeader header = new_street_file_header();
+    if (!read_street_text_header(street_lines, header)) text_error(street_lines);
+    const std::optional<std::int32_t> name_max = read_name_count_line(name_lines);
+    if (!name_max) text_error(name_lines);
+
+    TextSet set = new_text_set(header, *name_max, street_text.size(), name_text.size());
+    say("\n");
+    translate_street_lines(street_lines, header.street_max, set);
+    say("\n");
+    translate_name_lines(name_lines, *name_max, set);
+    write_set(base, output, set);
+    say("\nComplete.\n");
+    end_program(0);
+}

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/program_run.h"
+#include "support/set_bytes.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const std::string BANNER = "\n--- Text to Street  Translator ---\n    Version 1.0";
+
+// Text mode: every line ends in CR LF.
+std::string dos_text(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+const std::vector<std::string> TOWN_HEADER = {"  Small Town by the Bay ", "1 2 5.000000", "37.5 38.5 38 -122.25",
+                                              "15000 14000 16000 17000", "2000", "."};
+const std::string FIRST_STREET = "100 100 200 100\t0\t3 0 3 0 0\t1 9 2 10 N . 94110 94110";
+const std::string SECOND_STREET = "300 300 300 400 1 17 2 5 1 2 0 0 0 0 . . . .";
+
+// Two streets, the second with every flag field beyond its width and blanks for tabs; two names.
+void write_town_text(const TestFolder& folder, const std::string& base = "town") {
+    std::vector<std::string> lines = TOWN_HEADER;
+    lines.push_back(FIRST_STREET);
+    lines.push_back(SECOND_STREET);
+    folder.write_text(base + ".tx1", dos_text(lines));
+    folder.write_text(base + ".tx2", dos_text({"2", "7 ELM ROAD", "0   MAIN ST"}));
+}
+
+StreetHeaderBytes town_header() {
+    StreetHeaderBytes header{.title = "Small Town by the Bay", .sort_max = 1, .mile_scale = 5.0, .parallel_1 = 37.5,
+                             .parallel_2 = 38.5, .origin_latitude = 38.0, .origin_longitude = -122.25};
+    header.borders[1] = 14000;
+    header.borders[3] = 17000;
+    return header;
+}
+
+void expect_town_set(const TestFolder& folder, const std::string& base) {
+    EXPECT_EQ(folder.read(base + ".kv1"),
+              kv1_bytes({{100, 100, 200, 100, 0}, {300, 300, 300, 400, 1, 1, 2, 1, 1, 2}}, town_header()));
+    EXPECT_EQ(folder.read(base + ".kv2"), kv2_bytes({{1, 9, 2, 10, "N", ".", "94110", "94110"}, {}}));
+    EXPECT_EQ(folder.read(base + ".kv3"), kv3_bytes({"ELM ROAD ", "MAIN ST "}));
+}
+
+// An old set of the output's name, its name index spelt in upper case as KV-INDEX writes it.
+void write_old_set(const TestFolder& folder) {
+    folder.write("city.kv1", kv1_bytes({{1, 1, 2, 2, 0}}, {.title = "Old City"}));
+    folder.write("city.kv2", kv2_bytes({{.left_a = 5}}));
+    folder.write("city.kv3", kv3_bytes({"OLD ST"}));
+    folder.write("city.KV4", Bytes(308, 4));
+    folder.write("city.KV5", Bytes(304, 5));
+}
+
+struct FolderImage {
+    std::vector<std::string> files;
+    std::vector<Bytes> contents;
+    bool operator==(const FolderImage&) const = default;
+};
+
+FolderImage image_of(const TestFolder& folder) {
+    FolderImage image{folder.files(), {}};
+    for (const std::string& file : image.files) image.contents.push_back(folder.read(file));
+    return image;
+}
+
+}  // namespace
+
+TEST(KvT2s, BuildsTheSetAndRemovesTheOldSetsStaleNameIndex) {
+    TestFolder folder;
+    write_town_text(folder);
+    write_old_set(folder);
+    const ProgramRun run = run_program("kv-t2s", {"town.txt", "city.xyz"}, folder.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, BANNER + "\n\nfile in: town,  file out: city\nwriting streets [ done]    "
+                                "\nwriting street names [ done] \nComplete.\n");
+    expect_town_set(folder, "city");
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"city.kv1", "city.kv2", "city.kv3", "town.tx1", "town.tx2"}));
+}
+
+TEST(KvT2s, CutsOnlyTheLastComponentOfItsArguments) {
+    TestFolder folder;
+    std::filesystem::create_directory(folder / "v1.2");
+    write_town_text(folder, "v1.2/town");
+    const ProgramRun run = run_program("kv-t2s", {"v1.2/town.tx1", "v1.2/city.kv1"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("\n\nfile in: v1.2/town,  file out: v1.2/city\n"));
+    expect_town_set(folder, "v1.2/city");
+}
+
+TEST(KvT2s, GivesHeadersOnlyForTextsThatDeclareNothing) {
+    TestFolder folder;
+    folder.write_text("empty.tx1", dos_text({".", "0 0 0", "0 0 0 0", "0 0 0 0", "0", "."}) + "ignored\r\n");
+    folder.write_text("empty.tx2", "0\r\n");
+    const ProgramRun run = run_program("kv-t2s", {"empty", "new"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    StreetHeaderBytes header{.mile_scale = 0};
+    std::fill(std::begin(header.borders), std::end(header.borders), 0);
+    header.threshold = 0;
+    EXPECT_EQ(folder.read("new.kv1"), street_header_bytes(header));
+    EXPECT_EQ(folder.read("new.kv2"), companion_header_bytes("STREET FILE2"));
+    EXPECT_EQ(folder.read("new.kv3"), companion_header_bytes("STREET FILE3"));
+}
+
+TEST(KvT2s, ShowsItsUsageAndCreatesNothingWithOneArgument) {
+    TestFolder folder;
+    write_town_text(folder);
+    const ProgramRun run = run_program("kv-t2s", {"town"}, folder.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, BANNER +
+                           "\n\nThis utility translates a set of 2 properly written text files,"
+                           "\ninto a STREET file set (V3.0)."
+                           "\nThe output files will have the same name with the extensions"
+                           "\n\".KV1\",\".KV2, and \".KV3\"."
+                           "\nRefer to your kartova owner's manual for details.\n"
+                           "\n* Important: Make sure you have enough disk space for an output file"
+                           "\n             as large as the input file.\n"
+                           "\nYou must specify an input and output file:"
+                           "\nExample:\n     C:> KV-T2S  FILEIN  FILEOUT <RETURN> \n");
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"town.tx1", "town.tx2"}));
+}
+
+TEST(KvT2s, StopsAtTheLineItCannotReadAndLeavesTheOldSetStanding) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> tx1;  // lines; empty: no file
+        std::vector<std::string> tx2;
+        std::string err;
+    };
+    auto with_streets = [](std::vector<std::string> streets) {
+        std::vector<std::string> lines = TOWN_HEADER;
+        lines.insert(lines.end(), streets.begin(), streets.end());
+        return lines;
+    };
+    const std::vector<std::string> town_tx1 = with_streets({FIRST_STREET, SECOND_STREET});
+    const std::vector<std::string> town_tx2 = {"2", "7 ELM ROAD", "0 MAIN ST"};
+    const std::string seventeen = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 N S 94110";
+    auto header_with = [](size_t line, std::string text) {
+        std::vector<std::string> lines = TOWN_HEADER;
+        lines[line - 1] = std::move(text);
+        lines.push_back(FIRST_STREET);
+        lines.push_back(SECOND_STREET);
+        return lines;
+    };
+    const std::vector<Case> cases = {
+        {"no .tx1", {}, town_tx2, "\nFile \"town.tx1\" not found.\n"},
+        {"no .tx2", town_tx1, {}, "\nFile \"town.tx2\" not found.\n"},
+        {"a street line of 17 items", with_streets({FIRST_STREET, seventeen}), town_tx2,
+         "\n\"" + seventeen + " \"\nError reading input text at line: 8.\n"},
+        {"a first street line that is no street", with_streets({"x", SECOND_STREET}), town_tx2,
+         "\n\"x \"\nError reading input text at line: 7.\n"},
+        {"fewer street lines than counted", with_streets({FIRST_STREET}), town_tx2,
+         "\n\"\"\nError reading input text at line: 8.\n"},
+        {"a coordinate beyond 16 bits", with_streets({FIRST_STREET, "1 2 3 40000 1 1 1 1 1 1 1 1 1 1 . . . ."}),
+         town_tx2, "\n\"1 2 3 40000 1 1 1 1 1 1 1 1 1 1 . . . . \"\nError reading input text at line: 8.\n"},
+        {"a title over 49 characters", header_with(1, std::string(50, 'T')), town_tx2,
+         "\n\"" + std::string(50, 'T') + " \"\nError reading input text at line: 1.\n"},
+        {"more sorted streets than streets", header_with(2, "3 2 5.0"), town_tx2,
+         "\n\"3 2 5.0 \"\nError reading input text at line: 2.\n"},
+        {"a sub-filename over 29 characters", header_with(6, std::string(30, 'S')), town_tx2,
+         "\n\"" + std::string(30, 'S') + " \"\nError reading input text at line: 6.\n"},
+        {"a name count that is no number", town_tx1, {"two", "7 ELM ROAD", "0 MAIN ST"},
+         "\n\"two \"\nError reading input text at line: 1.\n"},
+        {"a name line of one word", town_tx1, {"2", "7 ELM ROAD", "0"},
+         "\n\"0 \"\nError reading input text at line: 3.\n"},
+        {"fewer name lines than counted", town_tx1, {"2", "7 ELM ROAD"},
+         "\n\"\"\nError reading input text at line: 3.\n"},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        write_old_set(folder);
+        if (!c.tx1.empty()) folder.write_text("town.tx1", dos_text(c.tx1));
+        if (!c.tx2.empty()) folder.write_text("town.tx2", dos_text(c.tx2));
+        const FolderImage before = image_of(folder);
+        const ProgramRun run = run_program("kv-t2s", {"town", "city"}, folder.path());
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, c.err) << c.name;
+        EXPECT_THAT(run.out, Not(HasSubstr("Complete."))) << c.name;
+        EXPECT_TRUE(image_of(folder) == before) << c.name;
+    }
+}
+
+TEST(KvT2s, ReadsLongLinesWholeAndCountsLinesPast32767) {
+    TestFolder folder;
+    std::vector<std::string> lines = {"Long", "0 40000 1.0", "0 0 0 0", "0 0 0 0", "0", "."};
+    for (int i = 0; i < 39999; ++i) lines.push_back("1 2 3 4 0 3 0 3 0 0 0 0 0 0 . . . .");
+    lines[6] = "1 2 3 4" + std::string(400, ' ') + "0 3 0 3 0 0 0 0 0 0 . . . . " + std::string(400, 'x');
+    lines.push_back("1 2 3 4 0 3 0 3 0 0 0 0 0 0 . . .");
+    folder.write_text("long.tx1", dos_text(lines));
+    folder.write_text("long.tx2", dos_text({"1", "0 " + std::string(1000, 'N')}));
+    const ProgramRun run = run_program("kv-t2s", {"long", "long"}, folder.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("\nError reading input text at line: 40006.\n"));
+
+    lines.back() += " .";
+    folder.write_text("long.tx1", dos_text(lines));
+    const ProgramRun fixed = run_program("kv-t2s", {"long", "long"}, folder.path());
+    EXPECT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_EQ(folder.read("long.kv1").size(), 300u + 40000u * 14u);
+    EXPECT_EQ(folder.read("long.kv3"), kv3_bytes({std::string(29, 'N')}));
+}
+
+TEST(KvT2s, RefusesAnOutputItCannotCreateBeforeReadingTheText) {
+    TestFolder folder;
+    folder.write_text("town.tx1", "not a header\r\n");
+    folder.write_text("town.tx2", "0\r\n");
+    write_old_set(folder);
+    std::filesystem::permissions(folder / "city.kv2", std::filesystem::perms::owner_read);
+    const FolderImage before = image_of(folder);
+    const ProgramRun read_only = run_program("kv-t2s", {"town", "city"}, folder.path());
+    EXPECT_EQ(read_only.status, 1);
+    EXPECT_EQ(read_only.err, "\n*** 100 Read/Write Error on file: (.KV2 output file ) ***\n");
+    EXPECT_TRUE(image_of(folder) == before);
+
+    const ProgramRun no_folder = run_program("kv-t2s", {"town", "nowhere/city"}, folder.path());
+    EXPECT_EQ(no_folder.status, 1);
+    EXPECT_EQ(no_folder.err, "\n*** 100 Read/Write Error on file: (.KV1 output file ) ***\n");
+}
+
+// Each failing file call ends with the label of the file it was writing, and the old set stands whole.
+TEST(KvT2s, NamesTheOutputWhoseWriteFailedAndKeepsTheOldSet) {
+    struct Case {
+        std::string injection;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {"fsync:error=EIO:when=1", "(.KV1 output file )"}, {"fsync:error=EIO:when=2", "(.KV2 output file )"},
+        {"fsync:error=EIO:when=3", "(.KV3 output file )"}, {"write:error=ENOSPC:when=2", "(.KV2 output file )"},
+        {"rename:error=EIO:when=1", "(.KV1 output file )"}, {"rename:error=EIO:when=2", "(.KV2 output file )"},
+        {"rename:error=EIO:when=3", "(.KV3 output file )"}, {"rename:error=EIO:when=4", "(.KV1 output file )"},
+        {"unlink:error=EIO:when=1", "(.KV2 output file )"},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        write_town_text(folder);
+        write_old_set(folder);
+        const FolderImage before = image_of(folder);
+        const ProgramRun run = run_program("kv-t2s", {"town", "city"}, folder.path(),
+                                           {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection});
+        EXPECT_EQ(run.status, 1) << c.injection;
+        EXPECT_THAT(run.err, HasSubstr("\n*** 100 Read/Write Error on file: " + c.label + " ***\n")) << c.injection;
+        EXPECT_TRUE(image_of(folder) == before) << c.injection;
+    }
+}
