@@ -1,0 +1,150 @@
+#include "utilities/kv-sort/sorted_output.h"
+
+#include <algorithm>
+
+#include "common/base/strings.h"
+
+namespace {
+
+HeaderBytes copy_of_header(std::span<const std::uint8_t, HEADER_SIZE> header) {
+    HeaderBytes bytes;
+    std::copy(header.begin(), header.end(), bytes.begin());
+    return bytes;
+}
+
+// The text cut to its field (N - 1 characters), its white space removed, "." when nothing is left; the bytes
+// behind its NUL are zero.
+template <size_t N>
+void clean_address_text(std::array<char, N>& field) {
+    std::array<char, N> cleaned{};
+    size_t length = 0;
+    for (size_t i = 0; i + 1 < N && field[i] != 0; ++i)
+        if (!is_white_space(field[i])) cleaned[length++] = field[i];
+    if (length == 0) cleaned[0] = '.';
+    field = cleaned;
+}
+
+// The sorted pass gathers its records from all over the input; asking for them this many keys ahead lets the
+// memory fetch several at once instead of waiting for each in turn. Inlined by force: a call of a function
+// without side effects would be dropped.
+constexpr size_t GATHER_AHEAD = 16;
+
+[[gnu::always_inline]] inline void prefetch_street(const SortInput& input, std::int32_t street) {
+    const auto index = static_cast<size_t>(street);
+    __builtin_prefetch(&input.parts[index]);
+    __builtin_prefetch(input.streets.record(index).data());
+    if (input.addresses) {
+        const auto address = input.addresses->record(index);
+        __builtin_prefetch(address.data());
+        __builtin_prefetch(address.data() + ADDRESS_RECORD_SIZE - 1);
+    }
+}
+
+template <size_t RecordSize>
+void copy_record(const RecordFile<RecordSize>& from, size_t from_index, RecordFile<RecordSize>& to, size_t to_index) {
+    const auto record = from.record(from_index);
+    std::copy(record.begin(), record.end(), to.record(to_index).begin());
+}
+
+// Input street `street` becomes output street `position`.
+void copy_street(const SortInput& input, std::int32_t street, SortOutput& output, size_t position) {
+    const auto index = static_cast<size_t>(street);
+    copy_record(input.streets, index, output.streets, position);
+    if (input.addresses) copy_record(*input.addresses, index, output.addresses, position);
+}
+
+size_t count_sorted_keys(const SortInput& input, std::span<const SortKey> keys) {
+    return static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [&](const SortKey& key) {
+        return input.parts[static_cast<size_t>(key.street)] == StreetPart::Sorted;
+    }));
+}
+
+// Where each chunk's sorted streets begin in the output.
+std::vector<size_t> sorted_chunk_starts(const SortInput& input, std::span<const SortKey> keys,
+                                        const std::vector<WorkChunk>& chunks) {
+    std::vector<size_t> starts(chunks.size() + 1, 0);
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        starts[c + 1] = count_sorted_keys(input, keys.subspan(chunks[c].begin, chunks[c].end - chunks[c].begin));
+    });
+    for (size_t c = 0; c < chunks.size(); ++c) starts[c + 1] += starts[c];
+    return starts;
+}
+
+}  // namespace
+
+std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count) {
+    std::vector<StreetPart> parts(static_cast<size_t>(street_count));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const StreetRecord street = decode_street_record(streets.record(i));
+        parts[i] = street.deleted()                         ? StreetPart::Dropped
+                   : street.y_span() < SORTED_SPAN_LIMIT ? StreetPart::Sorted
+                                                            : StreetPart::Unsorted;
+    }
+    return parts;
+}
+
+AddressRecord cleaned_address_record(AddressRecord record) {
+    clean_address_text(record.left_direction);
+    clean_address_text(record.right_direction);
+    clean_address_text(record.left_zip);
+    clean_address_text(record.right_zip);
+    return record;
+}
+
+void clean_address_records(AddressFile& addresses, std::int32_t street_count) {
+    const size_t stored = addresses.record_count();
+    addresses.resize(static_cast<size_t>(street_count));
+    const AddressRecord empty = empty_address_record();
+    const std::vector<WorkChunk> chunks = work_chunks(addresses.record_count());
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        for (size_t i = chunks[c].begin; i < chunks[c].end; ++i) {
+            const auto record = addresses.record(i);
+            encode_address_record(i < stored ? cleaned_address_record(decode_address_record(record)) : empty, record);
+        }
+    });
+}
+
+SortOutput start_sort_output(const SortInput& input) {
+    SortOutput output;
+    for (const StreetPart part : input.parts) {
+        if (part == StreetPart::Sorted) ++output.sorted_total;
+        if (part == StreetPart::Unsorted) ++output.unsorted_total;
+        if (part == StreetPart::Dropped) ++output.deleted_total;
+    }
+    const std::int32_t street_count = output.sorted_total + output.unsorted_total;
+    output.streets.set_header(
+        encode_street_counts(copy_of_header(input.streets.header()), output.sorted_total, street_count));
+    output.streets.resize(static_cast<size_t>(street_count));
+    if (input.addresses) {
+        output.addresses.set_header(copy_of_header(input.addresses->header()));
+        output.addresses.resize(static_cast<size_t>(street_count));
+    } else {
+        output.addresses.set_header(encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION)));
+    }
+    return output;
+}
+
+long pass_countdown_start(size_t records) { return static_cast<long>(records) + 1; }
+
+void write_sorted_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+                          SharedCountdown& keys_to_go) {
+    const std::vector<WorkChunk> chunks = work_chunks(keys.size());
+    const std::vector<size_t> starts = sorted_chunk_starts(input, keys, chunks);
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        size_t position = starts[c];
+        for (size_t k = chunks[c].begin; k < chunks[c].end; ++k) {
+            if (k + GATHER_AHEAD < chunks[c].end) prefetch_street(input, keys[k + GATHER_AHEAD].street);
+            if (input.parts[static_cast<size_t>(keys[k].street)] == StreetPart::Sorted)
+                copy_street(input, keys[k].street, output, position++);
+        }
+        keys_to_go.count_down(static_cast<long>(chunks[c].end - chunks[c].begin));
+    });
+}
+
+void write_unsorted_streets(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go) {
+    size_t position = static_cast<size_t>(output.sorted_total);
+    for (std::int32_t i = 0; i < input.street_count; ++i) {
+        if (input.parts[static_cast<size_t>(i)] == StreetPart::Unsorted) copy_street(input, i, output, position++);
+    }
+    streets_to_go.count_down(input.street_count);
+}

@@ -1,0 +1,59 @@
+// The output set of KV-SORT, built in memory from the input set and its sorted keys: first the sorted part
+// (every street that is not deleted and spans less than SORTED_SPAN_LIMIT in y, in key order), then the
+// unsorted tail (the other streets that are not deleted, in file order). Deleted streets are dropped. Each
+// street's address record follows it, cleaned of white space.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "mapdata/format/street_files.h"
+#include "utilities/kv-sort/key_sort.h"
+#include "utilities/kv-sort/parallel_work.h"
+
+// Where a street of the input goes.
+enum class StreetPart : std::uint8_t { Sorted, Unsorted, Dropped };
+
+// The input set, prepared: its streets, where each goes, and (unless the address files are left out) the
+// address of every street, ready to be written.
+struct SortInput {
+    StreetFile streets;
+    std::int32_t street_count = 0;
+    std::vector<StreetPart> parts;  // per street
+    std::optional<AddressFile> addresses;  // one cleaned record per street
+};
+
+// Dropped when deleted, else sorted when it spans less than SORTED_SPAN_LIMIT in y.
+[[nodiscard]] std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count);
+
+// The address of a street as the output holds it: each text cut to its field, white space removed and "."
+// put into a text that is then empty.
+[[nodiscard]] AddressRecord cleaned_address_record(AddressRecord record);
+
+// Makes the address file hold exactly one cleaned record per street; a street beyond the end of the file
+// gets the empty address.
+void clean_address_records(AddressFile& addresses, std::int32_t street_count);
+
+struct SortOutput {
+    StreetFile streets;
+    AddressFile addresses;  // header only when the input's address file is left out
+    std::int32_t sorted_total = 0;
+    std::int32_t unsorted_total = 0;
+    std::int32_t deleted_total = 0;
+};
+
+// The output's headers (those of the input, with the street counts of the output; without the input's
+// address file, that of a new set, in which every street has the empty address), its totals, and room for
+// its records.
+[[nodiscard]] SortOutput start_sort_output(const SortInput& input);
+
+// The records still to go of a pass, counted down before each record: it starts one above the record count.
+[[nodiscard]] long pass_countdown_start(size_t records);
+
+// The sorted part, in key order.
+void write_sorted_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+                          SharedCountdown& keys_to_go);
+// The unsorted tail, in file order.
+void write_unsorted_streets(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go);

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "literal_key_file_sort.h"
+#include "support/program_run.h"
+#include "support/set_bytes.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+const std::string BANNER = "\n---Street Sorting Utility (V1.10) ---";
+
+// What a run says into a pipe, where only the closing texts of the countdowns appear.
+std::string run_texts(const std::string& in, const std::string& out, long sorted, long unsorted, long deleted,
+                      bool without_addresses = false) {
+    return BANNER + "\n\nin: " + in + ", out: " + out +
+           (without_addresses ? "\nKV2OFF: KV2 address file skipped." : "") +
+           "\nCreating temporary file: KV-SORT.TMP ...\nSorting the streets...\n done   "
+           "\nWriting the output street files...\nwriting sorted streets  [done]      \n"
+           "writing unsorted streets  [done]      \nsorted   street total = " + std::to_string(sorted) +
+           "\nunsorted street total = " + std::to_string(unsorted) + "\ndeleted  street total = " +
+           std::to_string(deleted) + "\nComplete.\n\n*** Note: You must rerun KV-INDEX before using the output file. ***\n";
+}
+
+std::map<std::string, Bytes> folder_contents(const TestFolder& folder) {
+    std::map<std::string, Bytes> contents;
+    for (const std::string& name : folder.files()) contents[name] = folder.read(name);
+    return contents;
+}
+
+void make_read_only(const TestFolder& folder, const std::string& name) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder / name, perms::owner_read | perms::group_read | perms::others_read);
+}
+
+const Bytes STALE_NAME_INDEX = concat({companion_header_bytes("STREET FILE4"), Bytes(8, 0xFF)});
+const Bytes STALE_STREET_CHAINS = concat({companion_header_bytes("STREET FILE5"), Bytes(4, 0xFF)});
+
+}  // namespace
+
+// Keys 500 300 100 200 500 240: street 2 is deleted, 1 and 4 span 150 and 100, 3 spans 99. Address texts are
+// cut to their fields (2, 2, 5, 5) before blanks go: "N S" and the zip "12 34X" fill theirs without a NUL.
+TEST(KvSort, WritesTheShortStreetsInKeyOrderThenTheRestWithTheirAddresses) {
+    TestFolder folder;
+    folder.write("town.kv1", kv1_bytes({{10, 500, 20, 520, 0},
+                                        {10, 300, 20, 450, 1},
+                                        {10, 100, 20, 100, 0, 3, 0, 3, 0, 0, true},
+                                        {10, 200, 20, 299, 1, 5, 2, 1, 1, 2},
+                                        {10, 600, 20, 500, 0},
+                                        {10, 250, 20, 240, 2}},
+                                       {.title = "Worked Town", .sort_max = 2}));
+    folder.write("town.kv2", kv2_bytes({{.left_a = 10, .left_b = 20, .left_direction = " N", .right_direction = "N S",
+                                         .left_zip = "9 4 1"},
+                                        {.right_a = 5, .left_direction = "", .right_zip = "12 34X"},
+                                        {.left_a = 99},
+                                        {.right_b = 7, .right_direction = "  ", .left_zip = "94110"}}));
+    folder.write("city.kv3", kv3_bytes({"KEPT"}));
+    folder.write("city.kv4", STALE_NAME_INDEX);
+    folder.write("CITY.KV5", STALE_STREET_CHAINS);
+
+    const ProgramRun run = run_program("kv-sort", {"town", "city"}, folder.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, run_texts("town", "city", 3, 2, 1));
+    EXPECT_EQ(folder.read("city.kv1"), kv1_bytes({{10, 200, 20, 299, 1, 5, 2, 1, 1, 2},
+                                                  {10, 250, 20, 240, 2},
+                                                  {10, 500, 20, 520, 0},
+                                                  {10, 300, 20, 450, 1},
+                                                  {10, 600, 20, 500, 0}},
+                                                 {.title = "Worked Town", .sort_max = 3}));
+    EXPECT_EQ(folder.read("city.kv2"), kv2_bytes({{.right_b = 7, .left_zip = "94110"},
+                                                  {},
+                                                  {.left_a = 10, .left_b = 20, .left_direction = "N",
+                                                   .right_direction = "N", .left_zip = "941"},
+                                                  {.right_a = 5, .right_zip = "1234"},
+                                                  {}}));
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"city.kv1", "city.kv2", "city.kv3", "town.kv1", "town.kv2"}));
+}
+
+// Few distinct keys, so that many streets share each: their order is the one the key-file sort leaves.
+TEST(KvSort, OrdersARandomSetAsTheKeyFileSortDoes) {
+    std::mt19937 random(11);
+    const int spans[] = {0, 3, -40, 99, -99, 100, -100, 700};
+    std::vector<StreetBytes> streets;
+    std::vector<AddressBytes> addresses;
+    std::vector<std::int16_t> keys;
+    for (int i = 0; i < 700; ++i) {
+        const int ya = 1000 + static_cast<int>(random() % 6);
+        const int yb = ya + spans[random() % 8];
+        streets.push_back({i % 50 + 1, ya, i % 50 + 2, yb, i, i % 16, 0, 3, 0, 0, random() % 9 == 0});
+        if (i < 650) addresses.push_back({.left_a = i});
+        keys.push_back(static_cast<std::int16_t>(std::min(ya, yb)));
+    }
+    std::vector<StreetBytes> expected_streets;
+    std::vector<AddressBytes> expected_addresses;
+    auto take = [&](std::int32_t i) {
+        expected_streets.push_back(streets[static_cast<size_t>(i)]);
+        expected_addresses.push_back(i < 650 ? AddressBytes{.left_a = i} : AddressBytes{});
+    };
+    auto short_street = [&](std::int32_t i) { return std::abs(streets[static_cast<size_t>(i)].yb - streets[static_cast<size_t>(i)].ya) < 100; };
+    for (const std::int32_t i : literal_sort_order(keys))
+        if (!streets[static_cast<size_t>(i)].deleted && short_street(i)) take(i);
+    const auto sorted = static_cast<std::int32_t>(expected_streets.size());
+    for (std::int32_t i = 0; i < 700; ++i)
+        if (!streets[static_cast<size_t>(i)].deleted && !short_street(i)) take(i);
+
+    TestFolder folder;
+    folder.write("raw.kv1", kv1_bytes(streets));
+    folder.write("raw.kv2", kv2_bytes(addresses));
+    const ProgramRun run = run_program("kv-sort", {"raw", "city"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read("city.kv1"), kv1_bytes(expected_streets, {.sort_max = sorted}));
+    EXPECT_EQ(folder.read("city.kv2"), kv2_bytes(expected_addresses));
+}
+
+// The set that /KV2OFF gives can be indexed: its address file is that of a new set, not a stale one.
+TEST(KvSort, WithoutAddressesWritesTheAddressFileOfANewSet) {
+    TestFolder folder;
+    folder.write("town.kv1", kv1_bytes({{1, 900, 2, 900, 0}, {1, 800, 2, 850, 0}}));
+    folder.write("city.kv2", kv2_bytes({{.left_a = 1}, {.left_a = 2}, {.left_a = 3}}));
+    const ProgramRun run = run_program("kv-sort", {"town", "city", "/KV2OFF"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, run_texts("town", "city", 2, 0, 0, true));
+    EXPECT_EQ(folder.read("city.kv1"), kv1_bytes({{1, 800, 2, 850, 0}, {1, 900, 2, 900, 0}}, {.sort_max = 2}));
+    EXPECT_EQ(folder.read("city.kv2"), companion_header_bytes("STREET FILE2"));
+}
+
+TEST(KvSort, CopiesTheHeadersOfAnEmptySet) {
+    TestFolder folder;
+    Bytes header = kv1_bytes({}, {.title = "Nothing Yet", .sort_max = 0});
+    header[299] = 0x5A;  // a reserved byte, kept as it stands
+    Bytes addresses = companion_header_bytes("STREET FILE2");
+    addresses[200] = 0x33;
+    folder.write("new.kv1", header);
+    folder.write("new.kv2", addresses);
+    const ProgramRun run = run_program("kv-sort", {"new", "out"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, run_texts("new", "out", 0, 0, 0));
+    EXPECT_EQ(folder.read("out.kv1"), header);
+    EXPECT_EQ(folder.read("out.kv2"), addresses);
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(const TestFolder&)> setup;
+    std::vector<std::string> arguments;
+    std::string label;
+};
+
+// Each fails with the file error of its label and leaves every file as it was.
+TEST(KvSort, RefusesMissingAndDamagedInputAndOutputsItCannotWrite) {
+    const Bytes town_kv1 = kv1_bytes({{1, 1, 2, 2, 0}, {3, 3, 4, 4, 0}});
+    const Bytes town_kv2 = kv2_bytes({{.left_a = 4}});
+    auto town = [&](const TestFolder& f) {
+        f.write("town.kv1", town_kv1);
+        f.write("town.kv2", town_kv2);
+    };
+    auto town_with_old_output = [&](const std::string& read_only) {
+        return [&, read_only](const TestFolder& f) {
+            town(f);
+            f.write("out.kv1", kv1_bytes({}));
+            f.write("out.kv2", kv2_bytes({}));
+            make_read_only(f, read_only);
+        };
+    };
+    Bytes counted_beyond = town_kv1;
+    counted_beyond.resize(counted_beyond.size() - 14);
+    Bytes negative = kv1_bytes({});
+    negative[124] = negative[125] = negative[126] = negative[127] = 0xFF;
+    const std::string input = "(input file(s) )";
+    const std::string output = "(output file(s) )";
+    const std::vector<FailureCase> cases = {
+        {"no .kv1", [&](const TestFolder& f) { f.write("town.kv2", town_kv2); }, {"town", "out"}, input},
+        {"no .kv2", [&](const TestFolder& f) { f.write("town.kv1", town_kv1); }, {"town", "out"}, input},
+        {"/kv2off is not the option", [&](const TestFolder& f) { f.write("town.kv1", town_kv1); },
+         {"town", "out", "/kv2off"}, input},
+        {"a header cut short", [&](const TestFolder& f) { f.write("town.kv1", Bytes(120, 0)); },
+         {"town", "out", "/KV2OFF"}, input},
+        {"more streets counted than stored", [&](const TestFolder& f) { f.write("town.kv1", counted_beyond); },
+         {"town", "out", "/KV2OFF"}, input},
+        {"a negative count", [&](const TestFolder& f) { f.write("town.kv1", negative); }, {"town", "out", "/KV2OFF"},
+         input},
+        {"output is input, in another case", town, {"town", "TOWN"}, output},
+        {"output is input, by another path", town, {"town", "./town"}, output},
+        {"output is input, without addresses", town, {"town", "Town", "/KV2OFF"}, output},
+        {"output folder missing", town, {"town", "nowhere/out"}, output},
+        {"read-only output", town_with_old_output("out.kv1"), {"town", "out"}, output},
+        {"read-only output address file", town_with_old_output("out.kv2"), {"town", "out"}, output},
+    };
+    for (const FailureCase& c : cases) {
+        TestFolder folder;
+        c.setup(folder);
+        const std::map<std::string, Bytes> before = folder_contents(folder);
+        const ProgramRun run = run_program("kv-sort", c.arguments, folder.path());
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, "\n*** 100 Read/Write Error on file: " + c.label + " ***\n") << c.name;
+        EXPECT_EQ(folder_contents(folder), before) << c.name;
+    }
+}
+
+TEST(KvSort, ShowsUsageWithoutTwoNames) {
+    TestFolder folder;
+    const ProgramRun run = run_program("kv-sort", {"town"}, folder.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, BANNER +
+                           "\nYou must specify an input file and output file."
+                           "\nExample #1:\n     C:> KV-SORT FILEIN FILEOUT     <RETURN> "
+                           "\nIMPORTANT: KV-SORT does not create a new .KV3 file (to save space)."
+                           "\nBefore using the output file, copy the input .KV3 file to the"
+                           "\noutput name."
+                           "\nWhen working with maps that do not have any address or zip data,"
+                           "\nadding /KV2OFF will disable address file processing (.KV2) and"
+                           "\nsave disk space."
+                           "\nExample #2:\n     C:> KV-SORT FILEIN FILEOUT /KV2OFF   <RETURN> \n");
+}
