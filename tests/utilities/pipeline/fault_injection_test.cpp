@@ -124,7 +124,6 @@ class FaultInjection : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(FaultInjection, LeavesTheOldSetOrTheNewNeverAMix) {
     const Scenario scenario = scenarios()[GetParam()];
-    if (!std::filesystem::exists(program_path(scenario.program))) GTEST_SKIP() << scenario.program << " not built";
 
     TestFolder clean;
     scenario.setup(clean);
