@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/large_buffer.h"
+
 inline constexpr size_t HEADER_SIZE = 300;
 inline constexpr size_t STREET_RECORD_SIZE = 14;
 inline constexpr size_t ADDRESS_RECORD_SIZE = 34;
@@ -195,8 +197,11 @@ public:
         bytes_.resize(HEADER_SIZE + (record_count() + 1) * RecordSize, 0);
         return record(record_count() - 1);
     }
-    void reserve(size_t records) { bytes_.reserve(HEADER_SIZE + records * RecordSize); }
-    void resize(size_t records) { bytes_.resize(HEADER_SIZE + records * RecordSize, 0); }
+    void reserve(size_t records) { reserve_large_buffer(bytes_, HEADER_SIZE + records * RecordSize); }
+    void resize(size_t records) {
+        reserve(records);
+        bytes_.resize(HEADER_SIZE + records * RecordSize, 0);
+    }
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:

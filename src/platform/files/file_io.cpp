@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <dirent.h>
 
+#include "platform/files/large_buffer.h"
 #include "platform/files/path.h"
 
 namespace {
@@ -51,6 +52,7 @@ FileContents read_whole_file(std::string_view dos_path) {
     contents.status = ReadStatus::Failed;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        reserve_large_buffer(contents.bytes, static_cast<size_t>(info.st_size));
         contents.bytes.resize(static_cast<size_t>(info.st_size));
         size_t done = 0;
         bool ok = true;

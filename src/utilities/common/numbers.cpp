@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace {
@@ -14,52 +13,7 @@ void skip_space(std::string_view text, size_t& position) {
     while (position < text.size() && is_scan_space(text[position])) ++position;
 }
 
-// Reads "%d" wide; the value is held below 2^40 while reading: far beyond any field, and no overflow however
-// long the digits run. A plain result keeps the value in registers on the hot path of the text readers.
-bool read_integer(std::string_view text, size_t& position, std::int64_t& value) {
-    size_t at = position;
-    skip_space(text, at);
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    if (at >= text.size() || !is_digit(text[at])) return false;
-    constexpr std::int64_t CEILING = std::int64_t{1} << 40;
-    value = 0;
-    while (at < text.size() && is_digit(text[at])) {
-        value = value * 10 + (text[at++] - '0');
-        if (value > CEILING) value = CEILING;
-    }
-    position = at;
-    if (negative) value = -value;
-    return true;
-}
-
-template <typename T>
-std::optional<T> scan_narrow(std::string_view text, size_t& position) {
-    size_t at = position;
-    std::int64_t value = 0;
-    if (!read_integer(text, at, value) || value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-        return std::nullopt;
-    position = at;
-    return static_cast<T>(value);
-}
-
 }  // namespace
-
-bool is_scan_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::optional<std::int64_t> scan_integer(std::string_view text, size_t& position) {
-    std::int64_t value = 0;
-    if (!read_integer(text, position, value)) return std::nullopt;
-    return value;
-}
-
-std::optional<std::int16_t> scan_int16(std::string_view text, size_t& position) {
-    return scan_narrow<std::int16_t>(text, position);
-}
-
-std::optional<std::int32_t> scan_int32(std::string_view text, size_t& position) {
-    return scan_narrow<std::int32_t>(text, position);
-}
 
 std::optional<double> scan_double(std::string_view text, size_t& position) {
     size_t at = position;

@@ -59,9 +59,8 @@ bool is_word_byte(char c) {
 }
 
 // Converts one item per element with the scan, as a scanf conversion would; false at the first that fails.
-template <typename T, size_t N>
-bool scan_items(std::string_view line, size_t& at, std::array<T, N>& items,
-                std::optional<T> (*scan)(std::string_view, size_t&)) {
+template <typename T, size_t N, typename Scan>
+bool scan_items(std::string_view line, size_t& at, std::array<T, N>& items, Scan scan) {
     for (T& item : items) {
         const std::optional<T> value = scan(line, at);
         if (!value) return false;
@@ -197,17 +196,26 @@ void append_name_text_line(std::string& text, std::int32_t number, const NameRec
     text += '\n';
 }
 
+// The next line with its LF when it has one, from the text or the file.
+std::optional<std::string_view> TextLineReader::take_next_line() {
+    if (file_) return file_->next_line();
+    if (next_ >= text_.size()) return std::nullopt;
+    const size_t end = std::min(text_.find('\n', next_), text_.size());
+    const std::string_view line = text_.substr(next_, end + 1 - next_ - (end == text_.size() ? 1 : 0));
+    next_ = end + 1;
+    return line;
+}
+
 bool TextLineReader::next_line() {
     ++line_number_;
-    if (next_ >= text_.size()) {
+    const std::optional<std::string_view> line = take_next_line();
+    if (!line) {
         line_ = {};
         reaches_end_ = false;
         return false;
     }
-    const size_t end = std::min(text_.find('\n', next_), text_.size());
-    line_ = text_.substr(next_, end - next_);
-    reaches_end_ = end < text_.size();
-    next_ = end + 1;
+    reaches_end_ = !line->empty() && line->back() == '\n';
+    line_ = reaches_end_ ? line->substr(0, line->size() - 1) : *line;
     if (const void* nul = std::memchr(line_.data(), '\0', line_.size())) {
         line_ = line_.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - line_.data()));
         reaches_end_ = false;

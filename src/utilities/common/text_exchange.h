@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "mapdata/format/street_files.h"
+#include "platform/files/text_file_reader.h"
 
 // The lines of .tx1 before its first street line.
 inline constexpr long STREET_TEXT_HEADER_LINES = 6;
@@ -41,8 +42,9 @@ void append_name_text_line(std::string& text, std::int32_t number, const NameRec
 // ends at LF and its text at the first NUL.
 class TextLineReader {
 public:
-    // The text must outlive the reader.
+    // The text, or the file, must outlive the reader.
     explicit TextLineReader(std::string_view text) : text_(text) {}
+    explicit TextLineReader(TextFileReader& file) : file_(&file) {}
 
     // Moves to the next line. False at the end of the text; the line number then names the missing line.
     [[nodiscard]] bool next_line();
@@ -57,7 +59,10 @@ public:
     [[nodiscard]] std::string line_as_read() const;
 
 private:
+    [[nodiscard]] std::optional<std::string_view> take_next_line();
+
     std::string_view text_;
+    TextFileReader* file_ = nullptr;
     size_t next_ = 0;
     std::string_view line_;
     bool reaches_end_ = false;

@@ -59,12 +59,16 @@ struct TextSet {
     NameFile names;
 };
 
-// A text file as text mode reads it.
-std::string read_text_file(const std::string& path, std::string_view label) {
+// The size of a text file, which bounds the records that it can hold.
+size_t text_file_size(const std::string& path) {
+    const std::optional<FoundFile> facts = file_facts(path);
+    return facts ? static_cast<size_t>(facts->size) : 0;
+}
+
+// Opens a text file to be read a line at a time in text mode.
+void open_text_file(TextFileReader& file, const std::string& path, std::string_view label) {
     if (!file_exists(path)) fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
-    const FileContents contents = read_whole_file(path);
-    if (contents.status != ReadStatus::Ok) fatal_file_error(label);
-    return decode_text_mode(contents.bytes);
+    if (file.open(path) != ReadStatus::Ok) fatal_file_error(label);
 }
 
 // The outputs fail here, in the order the files would be created, when their folder is missing or a
@@ -158,19 +162,21 @@ int main(int argc, char** argv) {
     const std::string base = base_name_argument(argv[2]);
     say(text_format("\n\nfile in: %s,  file out: %s", input.c_str(), base.c_str()));
 
-    const std::string street_text = read_text_file(input + ".tx1", "(.TX1 input file )");
-    const std::string name_text = read_text_file(input + ".tx2", "(.TX2 input file )");
+    TextFileReader street_file;
+    TextFileReader name_file;
+    open_text_file(street_file, input + ".tx1", "(.TX1 input file )");
+    open_text_file(name_file, input + ".tx2", "(.TX2 input file )");
     const OutputSet output = output_set(base);
     check_outputs_can_be_created(output);
 
-    TextLineReader street_lines(street_text);
-    TextLineReader name_lines(name_text);
+    TextLineReader street_lines(street_file);
+    TextLineReader name_lines(name_file);
     StreetFileHeader header = new_street_file_header();
     if (!read_street_text_header(street_lines, header)) text_error(street_lines);
     const std::optional<std::int32_t> name_max = read_name_count_line(name_lines);
     if (!name_max) text_error(name_lines);
 
-    TextSet set = new_text_set(header, *name_max, street_text.size(), name_text.size());
+    TextSet set = new_text_set(header, *name_max, text_file_size(input + ".tx1"), text_file_size(input + ".tx2"));
     say("\n");
     translate_street_lines(street_lines, header.street_max, set);
     say("\n");

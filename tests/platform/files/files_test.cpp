@@ -9,6 +9,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
 #include "platform/files/replacement.h"
+#include "platform/files/text_file_reader.h"
 #include "platform/files/text_mode.h"
 #include "support/program_run.h"
 
@@ -85,9 +86,40 @@ TEST(TextMode, ReadsCrLfOrLfAndStopsAtControlZ) {
     const std::string text = "one\r\ntwo\nthree\r four\r\n\x1A" "after";
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     EXPECT_EQ(decode_text_mode(bytes), "one\ntwo\nthree\r four\n");
+    std::vector<std::uint8_t> in_place = bytes;
+    decode_text_mode_in_place(in_place);
+    EXPECT_EQ(in_place, bytes_of("one\ntwo\nthree\r four\n"));
     std::vector<std::uint8_t> written;
     append_text_mode(written, "a\nb\n");
     EXPECT_EQ(written, bytes_of("a\r\nb\r\n"));
+}
+
+using TextFile = InFolder;
+
+// Reads all lines of a file through the reader, each as it was given.
+std::vector<std::string> lines_of(const std::string& name) {
+    TextFileReader reader;
+    EXPECT_EQ(reader.open(name), ReadStatus::Ok);
+    std::vector<std::string> lines;
+    while (const std::optional<std::string_view> line = reader.next_line()) lines.emplace_back(*line);
+    EXPECT_FALSE(reader.failed());
+    return lines;
+}
+
+TEST_F(TextFile, GivesTheLinesAsTextModeReadsThemAcrossEveryPieceOfTheFile) {
+    // A CR LF split across the first piece's end, a lone CR, a line longer than a piece, no last line end.
+    const size_t piece = size_t{1} << 20;
+    const std::string first(piece - 1, 'a');
+    const std::string longest(3 * piece, 'b');
+    folder_.write_text("lines.txt", first + "\r\n" + "c\rd\r\n" + longest + "\n" + "last");
+    EXPECT_EQ(lines_of("lines.txt"), (std::vector<std::string>{first + "\n", "c\rd\n", longest + "\n", "last"}));
+
+    folder_.write_text("ended.txt", std::string("one\r\ntwo\x1A") + "three\n");
+    EXPECT_EQ(lines_of("ended.txt"), (std::vector<std::string>{"one\n", "two"}));
+    folder_.write_text("empty.txt", "");
+    EXPECT_TRUE(lines_of("empty.txt").empty());
+    TextFileReader missing;
+    EXPECT_EQ(missing.open("nowhere.txt"), ReadStatus::NotFound);
 }
 
 using Replacement = InFolder;

@@ -1,0 +1,84 @@
+#include "platform/files/text_file_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/files/path.h"
+
+namespace {
+
+constexpr size_t PIECE = size_t{1} << 20;
+constexpr std::uint8_t END_OF_TEXT = 0x1A;
+
+}  // namespace
+
+TextFileReader::~TextFileReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+ReadStatus TextFileReader::open(std::string_view dos_path) {
+    const PathLookup lookup = look_up_existing_path(dos_path);
+    if (lookup.state == PathState::Absent) return ReadStatus::NotFound;
+    if (lookup.state == PathState::Unknown) return ReadStatus::Failed;
+    fd_ = ::open(lookup.host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return errno == ENOENT ? ReadStatus::NotFound : ReadStatus::CannotOpen;
+    buffer_.resize(PIECE);
+    return ReadStatus::Ok;
+}
+
+// Moves what is left to the front and reads behind it; a line longer than the room makes the room grow.
+bool TextFileReader::read_more() {
+    if (start_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+        end_ -= start_;
+        start_ = 0;
+    }
+    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            failed_ = true;
+            return false;
+        }
+        if (got == 0) {
+            file_ended_ = true;
+            failed_ = ::close(fd_) != 0;
+            fd_ = -1;
+            return false;
+        }
+        end_ += static_cast<size_t>(got);
+        return true;
+    }
+}
+
+std::optional<std::string_view> TextFileReader::next_line() {
+    if (text_ended_ || failed_ || (fd_ < 0 && !file_ended_)) return std::nullopt;
+    size_t searched = start_;  // the bytes from start_ to here hold no LF
+    for (;;) {
+        if (const void* found = std::memchr(buffer_.data() + searched, '\n', end_ - searched))
+            return take_line(static_cast<size_t>(static_cast<const std::uint8_t*>(found) - buffer_.data()) + 1);
+        if (file_ended_) return end_ > start_ ? take_line(end_) : std::nullopt;
+        const size_t scanned = end_ - start_;
+        if (!read_more() && failed_) return std::nullopt;
+        searched = start_ + scanned;
+    }
+}
+
+std::optional<std::string_view> TextFileReader::take_line(size_t line_end) {
+    char* line = reinterpret_cast<char*>(buffer_.data() + start_);
+    size_t length = line_end - start_;
+    start_ = line_end;
+    if (const void* stop = std::memchr(line, END_OF_TEXT, length)) {
+        text_ended_ = true;
+        length = static_cast<size_t>(static_cast<const char*>(stop) - line);
+        if (length == 0) return std::nullopt;
+    } else if (length >= 2 && line[length - 1] == '\n' && line[length - 2] == '\r') {
+        line[length - 2] = '\n';
+        --length;
+    }
+    return std::string_view(line, length);
+}
