@@ -21,24 +21,6 @@ std::string decode_text_mode(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-void decode_text_mode_in_place(std::vector<std::uint8_t>& bytes) {
-    constexpr std::uint8_t END_OF_TEXT = 0x1A;
-    const std::uint8_t* stop = static_cast<const std::uint8_t*>(std::memchr(bytes.data(), END_OF_TEXT, bytes.size()));
-    const size_t end = stop ? static_cast<size_t>(stop - bytes.data()) : bytes.size();
-    // Moves the runs between carriage returns down over the dropped ones; a CR goes only where LF follows.
-    size_t kept = 0;
-    for (size_t at = 0; at < end;) {
-        const void* found = std::memchr(bytes.data() + at, '\r', end - at);
-        const size_t cr = found ? static_cast<size_t>(static_cast<const std::uint8_t*>(found) - bytes.data()) : end;
-        std::memmove(bytes.data() + kept, bytes.data() + at, cr - at);
-        kept += cr - at;
-        if (cr == end) break;
-        if (cr + 1 == end || bytes[cr + 1] != '\n') bytes[kept++] = '\r';
-        at = cr + 1;
-    }
-    bytes.resize(kept);
-}
-
 void append_text_mode(std::vector<std::uint8_t>& out, std::string_view text) {
     for (const char c : text) {
         if (c == '\n') out.push_back('\r');

@@ -10,8 +10,5 @@
 // The text as a program reading in text mode sees it: CR LF becomes LF, and Ctrl-Z ends the text.
 [[nodiscard]] std::string decode_text_mode(std::span<const std::uint8_t> bytes);
 
-// The same in place, for large files: the bytes shrink to the text.
-void decode_text_mode_in_place(std::vector<std::uint8_t>& bytes);
-
 // Appends the text in its written form: every LF becomes CR LF.
 void append_text_mode(std::vector<std::uint8_t>& out, std::string_view text);

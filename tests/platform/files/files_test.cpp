@@ -86,9 +86,6 @@ TEST(TextMode, ReadsCrLfOrLfAndStopsAtControlZ) {
     const std::string text = "one\r\ntwo\nthree\r four\r\n\x1A" "after";
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     EXPECT_EQ(decode_text_mode(bytes), "one\ntwo\nthree\r four\n");
-    std::vector<std::uint8_t> in_place = bytes;
-    decode_text_mode_in_place(in_place);
-    EXPECT_EQ(in_place, bytes_of("one\ntwo\nthree\r four\n"));
     std::vector<std::uint8_t> written;
     append_text_mode(written, "a\nb\n");
     EXPECT_EQ(written, bytes_of("a\r\nb\r\n"));
