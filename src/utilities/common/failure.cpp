@@ -23,6 +23,18 @@ void fatal_file_error(std::string_view label, int code) {
                           label.data()));
 }
 
+void end_unless_street_file_header(const StreetFileHeader& header) {
+    switch (check_street_file_header(header)) {
+        case StreetHeaderCheck::Valid: return;
+        case StreetHeaderCheck::WrongIdentification:
+            say_error("\nThe input file (.KV1) is not a valid street file. ");
+            fatal_file_error("(.KV1 header)");
+        case StreetHeaderCheck::WrongVersion:
+            say_error("\nThe input file is not a version 3.0 street file. ");
+            fatal_file_error("(.KV1 header version)");
+    }
+}
+
 void copy_file_error(int code) { fail_with(text_format("\n*** [%d] Filecopy Output Error  ***", code)); }
 
 FindData find_first_file(std::string_view path) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/base/file_helpers.h"
+#include "mapdata/format/street_files.h"
 
 inline constexpr int FILE_ERROR_CODE = 100;
 
@@ -15,6 +16,10 @@ inline constexpr int FILE_ERROR_CODE = 100;
 
 // "\n*** %d Read/Write Error on file: %s ***" with the code and the label of the file.
 [[noreturn]] void fatal_file_error(std::string_view label, int code = FILE_ERROR_CODE);
+
+// Ends with the utilities' header messages and their fatal file errors, "(.KV1 header)" or "(.KV1 header
+// version)", unless the header is that of a version 3.0 street file.
+void end_unless_street_file_header(const StreetFileHeader& header);
 
 // "\n*** [%d] Filecopy Output Error  ***": 4 source not opened, 5 target not created, 6 read, 7 write.
 [[noreturn]] void copy_file_error(int code);

@@ -66,18 +66,6 @@ void show_run(const std::string& input_base, const std::string& output_base, con
     if (options.names_sub_filename) say(text_format("\nSub-filename: [%s]", input_base.c_str()));
 }
 
-void check_street_header(const StreetFileHeader& header) {
-    switch (check_street_file_header(header)) {
-        case StreetHeaderCheck::Valid: return;
-        case StreetHeaderCheck::WrongIdentification:
-            say_error("\nThe input file (.KV1) is not a valid street file. ");
-            fatal_file_error("(.KV1 header)");
-        case StreetHeaderCheck::WrongVersion:
-            say_error("\nThe input file is not a version 3.0 street file. ");
-            fatal_file_error("(.KV1 header version)");
-    }
-}
-
 // True when the file holds exactly the records its header counts, and nothing after them: only then can
 // records be appended under the numbers that the counts give.
 template <size_t RecordSize>
@@ -93,7 +81,7 @@ InputSet load_input_set(const SetPaths& paths) {
         fatal_file_error(INPUT_FILES_LABEL);
     if (!streets.file) fail_with(INPUT_STREETS_ERROR);
     const StreetFileHeader header = decode_street_file_header(streets.file->header());
-    check_street_header(header);
+    end_unless_street_file_header(header);
     if (!names.file) fail_with(INPUT_NAMES_ERROR);
     const CompanionFileHeader name_header = decode_companion_file_header(names.file->header());
     if (name_header.name_max >= NAME_LIMIT) fail_with("\n The name list is too large to process.");
@@ -123,7 +111,7 @@ OutputSet load_existing_output_set(const SetPaths& paths, LoadedFile<STREET_RECO
         fatal_file_error(OUTPUT_FILES_LABEL);
     if (!streets.file) fail_with(OUTPUT_STREETS_ERROR);
     const StreetFileHeader header = decode_street_file_header(streets.file->header());
-    check_street_header(header);
+    end_unless_street_file_header(header);
     if (!addresses.file) fail_with(OUTPUT_ADDRESSES_ERROR);
     if (!names.file) fail_with(OUTPUT_NAMES_ERROR);
     const CompanionFileHeader name_header = decode_companion_file_header(names.file->header());

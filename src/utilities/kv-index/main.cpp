@@ -51,18 +51,6 @@ RecordFile<RecordSize> load_input_file(const std::string& path, std::string_view
     return std::move(*loaded.file);
 }
 
-void check_street_header(const StreetFileHeader& header) {
-    switch (check_street_file_header(header)) {
-        case StreetHeaderCheck::Valid: return;
-        case StreetHeaderCheck::WrongIdentification:
-            say_error("\nThe input file (.KV1) is not a valid street file. ");
-            fatal_file_error("(.KV1 header)");
-        case StreetHeaderCheck::WrongVersion:
-            say_error("\nThe input file is not a version 3.0 street file. ");
-            fatal_file_error("(.KV1 header version)");
-    }
-}
-
 void check_name_count(const CompanionFileHeader& header, const NameFile& names) {
     if (header.name_max >= NAME_INDEX_NAME_LIMIT) {
         say_error("\n The name list is too large to process.");
@@ -84,7 +72,7 @@ IndexInput load_index_input(const std::string& base) {
     const NameFile names = load_input_file<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), NAMES_LABEL);
 
     const StreetFileHeader header = decode_street_file_header(input.streets.header());
-    check_street_header(header);
+    end_unless_street_file_header(header);
     const CompanionFileHeader names_header = decode_companion_file_header(names.header());
     check_name_count(names_header, names);
     if (!street_count_is_sound(header, input.streets) ||

@@ -45,18 +45,6 @@ struct NameInput {
     std::int32_t name_count = 0;
 };
 
-void check_street_header(const StreetFileHeader& header) {
-    switch (check_street_file_header(header)) {
-        case StreetHeaderCheck::Valid: return;
-        case StreetHeaderCheck::WrongIdentification:
-            say_error("\nThe input file (.KV1) is not a valid street file. ");
-            fatal_file_error("(.KV1 header)");
-        case StreetHeaderCheck::WrongVersion:
-            say_error("\nThe input file is not a version 3.0 street file. ");
-            fatal_file_error("(.KV1 header version)");
-    }
-}
-
 // The packed names are written beside the .kv3, so that file's drive must hold another copy of it.
 void check_room_for_names(const std::string& names_path) {
     if (!disk_has_room(names_path, get_file_size(names_path)))
@@ -74,7 +62,7 @@ NameInput load_name_input(const SetPaths& paths) {
     if (!streets.file || !names.file) fatal_file_error(INPUT_LABEL);
 
     const StreetFileHeader street_header = decode_street_file_header(streets.file->header());
-    check_street_header(street_header);
+    end_unless_street_file_header(street_header);
     const CompanionFileHeader name_header = decode_companion_file_header(names.file->header());
     if (name_header.name_max >= NAME_MERGE_NAME_LIMIT) fail_with("\n The name list is too large to process.");
     if (!street_count_is_sound(street_header, *streets.file) || !name_count_is_sound(name_header, *names.file) ||

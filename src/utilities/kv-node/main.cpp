@@ -71,13 +71,7 @@ OpenedSet open_set(const SetPaths& paths) {
 StreetFileHeader checked_street_header(const std::optional<StreetFile>& file) {
     if (!file) refuse_street_file();
     const StreetFileHeader header = decode_street_file_header(file->header());
-    switch (check_street_file_header(header)) {
-        case StreetHeaderCheck::Valid: break;
-        case StreetHeaderCheck::WrongIdentification: refuse_street_file();
-        case StreetHeaderCheck::WrongVersion:
-            say_error("\nThe input file is not a version 3.0 street file. ");
-            fatal_file_error("(.KV1 header version)");
-    }
+    end_unless_street_file_header(header);
     if (!street_count_is_sound(header, *file)) refuse_street_file();
     return header;
 }

@@ -66,18 +66,6 @@ std::optional<AddressFile> load_address_file(const std::string& path) {
     return loaded.file ? std::move(*loaded.file) : AddressFile();
 }
 
-void check_street_header(const StreetFileHeader& header) {
-    switch (check_street_file_header(header)) {
-        case StreetHeaderCheck::Valid: return;
-        case StreetHeaderCheck::WrongIdentification:
-            say_error("\nThe input file (.KV1) is not a valid street file. ");
-            fatal_file_error("(.KV1 header)");
-        case StreetHeaderCheck::WrongVersion:
-            say_error("\nThe input file is not a version 3.0 street file. ");
-            fatal_file_error("(.KV1 header version)");
-    }
-}
-
 // The files of the set, read whole; a header cut short or a count that its records do not back is a
 // read error of that file.
 InputSet load_input_set(const std::string& base) {
@@ -89,7 +77,7 @@ InputSet load_input_set(const std::string& base) {
 
     if (!streets.file) fatal_file_error("(.KV1 input file )");
     const StreetFileHeader header = decode_street_file_header(streets.file->header());
-    check_street_header(header);
+    end_unless_street_file_header(header);
     if (!street_count_is_sound(header, *streets.file)) fatal_file_error("(.KV1 input file )");
     if (!names.file) fatal_file_error("(.KV3 input file )");
     const CompanionFileHeader name_header = decode_companion_file_header(names.file->header());

@@ -31,18 +31,6 @@ std::int64_t size_or_zero(const std::string& path) { return try_get_file_size(pa
     fatal_file_error(label);
 }
 
-void check_street_header(const StreetFileHeader& header) {
-    switch (check_street_file_header(header)) {
-        case StreetHeaderCheck::Valid: return;
-        case StreetHeaderCheck::WrongIdentification:
-            say_error("\nThe input file (.KV1) is not a valid street file. ");
-            fatal_file_error("(.KV1 header)");
-        case StreetHeaderCheck::WrongVersion:
-            say_error("\nThe input file is not a version 3.0 street file. ");
-            fatal_file_error("(.KV1 header version)");
-    }
-}
-
 void show_report(const StreetTally& tally) {
     static constexpr const char* TYPE_NAMES[16] = {
         "duplicate", "highway",       "major street", "side street", "minor street", "trail",
@@ -96,7 +84,7 @@ int main(int argc, char** argv) {
     if (!names.file) fail_with("\n file .KV3 read error.");
 
     const StreetFileHeader header = decode_street_file_header(streets.file->header());
-    check_street_header(header);
+    end_unless_street_file_header(header);
     if (!street_count_is_sound(header, *streets.file)) fail_with("\n file .KV1 read error.");
     say(text_format("\n     description: %s", header.map_title.c_str()));
 
