@@ -112,3 +112,12 @@ std::vector<std::string> TestFolder::files() const {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::map<std::string, std::vector<std::uint8_t>> TestFolder::contents() const {
+    std::map<std::string, std::vector<std::uint8_t>> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        const std::string name = std::filesystem::relative(entry.path(), path_);
+        contents[name] = entry.is_directory() ? std::vector<std::uint8_t>{} : read(name);
+    }
+    return contents;
+}

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     [[nodiscard]] bool has(const std::string& name) const;
     // The names of the files in the folder, sorted.
     [[nodiscard]] std::vector<std::string> files() const;
+    // Every file under the folder with its bytes (a folder counts as a file without bytes), to show that a
+    // run changed nothing.
+    [[nodiscard]] std::map<std::string, std::vector<std::uint8_t>> contents() const;
 
 private:
     std::filesystem::path path_;

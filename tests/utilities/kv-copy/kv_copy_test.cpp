@@ -51,16 +51,6 @@ const AddressBytes STREET_2_ADDRESS{.right_b = 7, .right_direction = "S", .left_
 
 using FolderState = std::map<std::string, Bytes>;
 
-// Every file under the folder with its bytes; a folder counts as a file without bytes.
-FolderState state_of(const TestFolder& folder) {
-    FolderState state;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
-        const std::string name = std::filesystem::relative(entry.path(), folder.path());
-        state[name] = entry.is_directory() ? Bytes{} : folder.read(name);
-    }
-    return state;
-}
-
 std::string counts_text(long sort_max, long street_max, long name_max) {
     return "\nwriting streets [ done]    \nsort_max = " + std::to_string(sort_max) + ", street_max = " +
            std::to_string(street_max) + " \nwriting street names [ done]  \nname_max = " + std::to_string(name_max) +
@@ -272,12 +262,12 @@ TEST(KvCopy, RefusesBadArgumentsAndDamagedSetsAndChangesNothing) {
         TestFolder folder;
         write_city(folder);
         c.damage(folder);
-        const FolderState before = state_of(folder);
+        const FolderState before = folder.contents();
         const ProgramRun run = run_program("kv-copy", c.arguments, folder.path());
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, c.err) << c.name;
         EXPECT_THAT(run.out, Not(HasSubstr("Complete."))) << c.name;
-        EXPECT_EQ(state_of(folder), before) << c.name;
+        EXPECT_EQ(folder.contents(), before) << c.name;
     }
 }
 
@@ -297,11 +287,11 @@ TEST(KvCopy, AFailedWriteEndsWithTheFilesMessageAndLeavesTheOldSet) {
         folder.write("out.kv3", kv3_bytes({"A"}));
         folder.write("out.kv4", companion_header_bytes("STREET FILE4"));
         std::filesystem::create_directories(folder / in_the_way);
-        const FolderState before = state_of(folder);
+        const FolderState before = folder.contents();
         const ProgramRun run = run_program("kv-copy", {"city", "out"}, folder.path());
         EXPECT_EQ(run.status, 1) << in_the_way;
         EXPECT_EQ(run.err, err) << in_the_way;
         EXPECT_THAT(run.out, EndsWith("updating street pointers [ done]  ")) << in_the_way;
-        EXPECT_EQ(state_of(folder), before) << in_the_way;
+        EXPECT_EQ(folder.contents(), before) << in_the_way;
     }
 }

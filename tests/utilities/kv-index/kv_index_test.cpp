@@ -32,12 +32,6 @@ Bytes kv5_bytes(const std::vector<std::int32_t>& next) {
     return out;
 }
 
-std::map<std::string, Bytes> folder_contents(const TestFolder& folder) {
-    std::map<std::string, Bytes> contents;
-    for (const std::string& name : folder.files()) contents[name] = folder.read(name);
-    return contents;
-}
-
 StreetBytes deleted_street(std::int32_t name) { return {5, 5, 6, 6, name, 3, 0, 3, 0, 0, true}; }
 
 // Name 0 has streets 0, 2 and 4; name 1 has 1 and 5; name 2 only the deleted street 3; name 3 none. The
@@ -185,11 +179,11 @@ TEST(KvIndex, RefusesMissingAndDamagedFilesAndAnIndexItCannotWrite) {
         TestFolder folder;
         write_worked_set(folder);
         c.change(folder);
-        const std::map<std::string, Bytes> before = folder_contents(folder);
+        const std::map<std::string, Bytes> before = folder.contents();
         const ProgramRun run = run_program("kv-index", c.arguments, folder.path());
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, c.err) << c.name;
-        EXPECT_EQ(folder_contents(folder), before) << c.name;
+        EXPECT_EQ(folder.contents(), before) << c.name;
     }
 }
 

@@ -30,12 +30,6 @@ Bytes name_file(const std::vector<std::string>& names) {
     return out;
 }
 
-std::map<std::string, Bytes> folder_contents(const TestFolder& folder) {
-    std::map<std::string, Bytes> contents;
-    for (const std::string& name : folder.files()) contents[name] = folder.read(name);
-    return contents;
-}
-
 std::string text_of_number(int n) {
     char text[8];
     std::snprintf(text, sizeof text, "N%03d", n);
@@ -103,7 +97,7 @@ TEST(KvName, LeavesASetWithoutDuplicatesButItsIndex) {
     folder.write("town.kv5", OLD_STREET_CHAINS);
     const ProgramRun run = run_program("kv-name", {"town"}, folder.path());
     EXPECT_EQ(run.out, run_texts("town", 0, 0, 2, 2));
-    EXPECT_EQ(folder_contents(folder), (std::map<std::string, Bytes>{{"town.kv1", kv1}, {"town.kv3", kv3}}));
+    EXPECT_EQ(folder.contents(), (std::map<std::string, Bytes>{{"town.kv1", kv1}, {"town.kv3", kv3}}));
 }
 
 TEST(KvName, PacksUpTo84999Names) {
@@ -168,11 +162,11 @@ TEST(KvName, RefusesMissingDamagedAndProtectedFiles) {
         folder.write("town.kv1", kv1_bytes({named(1), named(0)}));
         folder.write("town.kv3", name_file({"A", "a"}));
         c.change(folder);
-        const std::map<std::string, Bytes> before = folder_contents(folder);
+        const std::map<std::string, Bytes> before = folder.contents();
         const ProgramRun run = run_program("kv-name", {"town"}, folder.path());
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, c.err) << c.name;
-        EXPECT_EQ(folder_contents(folder), before) << c.name;
+        EXPECT_EQ(folder.contents(), before) << c.name;
     }
 }
 

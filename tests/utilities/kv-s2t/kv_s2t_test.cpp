@@ -50,18 +50,6 @@ std::string town_tx1(const std::string& first_address, const std::string& third_
     return dos_text(lines);
 }
 
-struct FolderImage {
-    std::vector<std::string> files;
-    std::vector<Bytes> contents;
-    bool operator==(const FolderImage&) const = default;
-};
-
-FolderImage image_of(const TestFolder& folder) {
-    FolderImage image{folder.files(), {}};
-    for (const std::string& file : image.files) image.contents.push_back(folder.read(file));
-    return image;
-}
-
 }  // namespace
 
 TEST(KvS2t, WritesTheStreetsThatAreNotDeletedWithCountsThatAgree) {
@@ -160,11 +148,11 @@ TEST(KvS2t, RefusesMissingAndDamagedInputAndWritesNoText) {
         if (!c.kv1.empty()) folder.write("town.kv1", c.kv1);
         if (!c.kv3.empty()) folder.write("town.kv3", c.kv3);
         folder.write_text("text.tx1", "old text\r\n");
-        const FolderImage before = image_of(folder);
+        const auto before = folder.contents();
         const ProgramRun run = run_program("kv-s2t", {"town", "text"}, folder.path());
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, c.err) << c.name;
-        EXPECT_TRUE(image_of(folder) == before) << c.name;
+        EXPECT_TRUE(folder.contents() == before) << c.name;
     }
 }
 
@@ -175,13 +163,13 @@ TEST(KvS2t, RefusesAnOutputItCannotCreateAndKeepsTheOldText) {
         folder.write_text("text.tx1", "old streets\r\n");
         folder.write_text("text.tx2", "old names\r\n");
         std::filesystem::permissions(folder / read_only, std::filesystem::perms::owner_read);
-        const FolderImage before = image_of(folder);
+        const auto before = folder.contents();
         const ProgramRun run = run_program("kv-s2t", {"town", "text"}, folder.path());
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, read_only == "text.tx1" ? "\n*** 100 Read/Write Error on file: (.TX1 output file ) ***\n"
                                                    : "\n*** 100 Read/Write Error on file: (.TX2 output file ) ***\n");
         EXPECT_THAT(run.out, Not(HasSubstr("writing")));
-        EXPECT_TRUE(image_of(folder) == before);
+        EXPECT_TRUE(folder.contents() == before);
     }
 }
 
@@ -193,12 +181,12 @@ TEST(KvS2t, EndsWithTheOutputTextErrorWhenAWriteFailsAndKeepsTheOldText) {
         write_town_set(folder);
         folder.write_text("text.tx1", "old streets\r\n");
         folder.write_text("text.tx2", "old names\r\n");
-        const FolderImage before = image_of(folder);
+        const auto before = folder.contents();
         const ProgramRun run = run_program("kv-s2t", {"town", "text"}, folder.path(),
                                            {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + injection});
         EXPECT_EQ(run.status, 1) << injection;
         EXPECT_EQ(run.err, "\nError writing output text.\n") << injection;
         EXPECT_THAT(run.out, Not(HasSubstr("Complete."))) << injection;
-        EXPECT_TRUE(image_of(folder) == before) << injection;
+        EXPECT_TRUE(folder.contents() == before) << injection;
     }
 }

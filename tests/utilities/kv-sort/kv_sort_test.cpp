@@ -29,12 +29,6 @@ std::string run_texts(const std::string& in, const std::string& out, long sorted
            std::to_string(deleted) + "\nComplete.\n\n*** Note: You must rerun KV-INDEX before using the output file. ***\n";
 }
 
-std::map<std::string, Bytes> folder_contents(const TestFolder& folder) {
-    std::map<std::string, Bytes> contents;
-    for (const std::string& name : folder.files()) contents[name] = folder.read(name);
-    return contents;
-}
-
 void make_read_only(const TestFolder& folder, const std::string& name) {
     using std::filesystem::perms;
     std::filesystem::permissions(folder / name, perms::owner_read | perms::group_read | perms::others_read);
@@ -197,11 +191,11 @@ TEST(KvSort, RefusesMissingAndDamagedInputAndOutputsItCannotWrite) {
     for (const FailureCase& c : cases) {
         TestFolder folder;
         c.setup(folder);
-        const std::map<std::string, Bytes> before = folder_contents(folder);
+        const std::map<std::string, Bytes> before = folder.contents();
         const ProgramRun run = run_program("kv-sort", c.arguments, folder.path());
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, "\n*** 100 Read/Write Error on file: " + c.label + " ***\n") << c.name;
-        EXPECT_EQ(folder_contents(folder), before) << c.name;
+        EXPECT_EQ(folder.contents(), before) << c.name;
     }
 }
 

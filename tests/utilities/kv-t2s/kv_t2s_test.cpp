@@ -58,18 +58,6 @@ void write_old_set(const TestFolder& folder) {
     folder.write("city.KV5", Bytes(304, 5));
 }
 
-struct FolderImage {
-    std::vector<std::string> files;
-    std::vector<Bytes> contents;
-    bool operator==(const FolderImage&) const = default;
-};
-
-FolderImage image_of(const TestFolder& folder) {
-    FolderImage image{folder.files(), {}};
-    for (const std::string& file : image.files) image.contents.push_back(folder.read(file));
-    return image;
-}
-
 }  // namespace
 
 TEST(KvT2s, BuildsTheSetAndRemovesTheOldSetsStaleNameIndex) {
@@ -178,12 +166,12 @@ TEST(KvT2s, StopsAtTheLineItCannotReadAndLeavesTheOldSetStanding) {
         write_old_set(folder);
         if (!c.tx1.empty()) folder.write_text("town.tx1", dos_text(c.tx1));
         if (!c.tx2.empty()) folder.write_text("town.tx2", dos_text(c.tx2));
-        const FolderImage before = image_of(folder);
+        const auto before = folder.contents();
         const ProgramRun run = run_program("kv-t2s", {"town", "city"}, folder.path());
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, c.err) << c.name;
         EXPECT_THAT(run.out, Not(HasSubstr("Complete."))) << c.name;
-        EXPECT_TRUE(image_of(folder) == before) << c.name;
+        EXPECT_TRUE(folder.contents() == before) << c.name;
     }
 }
 
@@ -213,11 +201,11 @@ TEST(KvT2s, RefusesAnOutputItCannotCreateBeforeReadingTheText) {
     folder.write_text("town.tx2", "0\r\n");
     write_old_set(folder);
     std::filesystem::permissions(folder / "city.kv2", std::filesystem::perms::owner_read);
-    const FolderImage before = image_of(folder);
+    const auto before = folder.contents();
     const ProgramRun read_only = run_program("kv-t2s", {"town", "city"}, folder.path());
     EXPECT_EQ(read_only.status, 1);
     EXPECT_EQ(read_only.err, "\n*** 100 Read/Write Error on file: (.KV2 output file ) ***\n");
-    EXPECT_TRUE(image_of(folder) == before);
+    EXPECT_TRUE(folder.contents() == before);
 
     const ProgramRun no_folder = run_program("kv-t2s", {"town", "nowhere/city"}, folder.path());
     EXPECT_EQ(no_folder.status, 1);
@@ -241,11 +229,11 @@ TEST(KvT2s, NamesTheOutputWhoseWriteFailedAndKeepsTheOldSet) {
         TestFolder folder;
         write_town_text(folder);
         write_old_set(folder);
-        const FolderImage before = image_of(folder);
+        const auto before = folder.contents();
         const ProgramRun run = run_program("kv-t2s", {"town", "city"}, folder.path(),
                                            {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection});
         EXPECT_EQ(run.status, 1) << c.injection;
         EXPECT_THAT(run.err, HasSubstr("\n*** 100 Read/Write Error on file: " + c.label + " ***\n")) << c.injection;
-        EXPECT_TRUE(image_of(folder) == before) << c.injection;
+        EXPECT_TRUE(folder.contents() == before) << c.injection;
     }
 }
