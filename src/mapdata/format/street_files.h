@@ -5,6 +5,7 @@
 // bytes they were read from, so that writing one back changes only the fields that were set.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -198,9 +199,11 @@ public:
         return record(record_count() - 1);
     }
     void reserve(size_t records) { reserve_large_buffer(bytes_, HEADER_SIZE + records * RecordSize); }
+    // Grows the room by half again at least, so that records added one by one cost little.
     void resize(size_t records) {
-        reserve(records);
-        bytes_.resize(HEADER_SIZE + records * RecordSize, 0);
+        const size_t size = HEADER_SIZE + records * RecordSize;
+        if (size > bytes_.capacity()) reserve_large_buffer(bytes_, std::max(size, bytes_.capacity() * 3 / 2));
+        bytes_.resize(size, 0);
     }
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
