@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/base/strings.h"
 #include "mapdata/format/little_endian.h"
 
 namespace {
@@ -28,6 +29,16 @@ void put_text(std::span<std::uint8_t> bytes, size_t at, size_t width, std::strin
     const size_t length = std::min(text.size(), width - 1);
     std::copy_n(text.begin(), length, bytes.begin() + static_cast<std::ptrdiff_t>(at));
     bytes[at + length] = 0;
+}
+
+template <size_t N>
+void clean_address_text(std::array<char, N>& field) {
+    std::array<char, N> cleaned{};
+    size_t length = 0;
+    for (size_t i = 0; i + 1 < N && field[i] != 0; ++i)
+        if (!is_white_space(field[i])) cleaned[length++] = field[i];
+    if (length == 0) cleaned[0] = '.';
+    field = cleaned;
 }
 
 }  // namespace
@@ -133,6 +144,14 @@ AddressRecord empty_address_record() {
     set_address_text(record.right_direction, ".");
     set_address_text(record.left_zip, ".");
     set_address_text(record.right_zip, ".");
+    return record;
+}
+
+AddressRecord cleaned_address_record(AddressRecord record) {
+    clean_address_text(record.left_direction);
+    clean_address_text(record.right_direction);
+    clean_address_text(record.left_zip);
+    clean_address_text(record.right_zip);
     return record;
 }
 

@@ -145,6 +145,10 @@ template <size_t N>
     return text;
 }
 
+// The address as the readers that clean address texts see it: each text cut to its field, its white space
+// removed, "." when nothing is left, and the bytes behind its NUL zero.
+[[nodiscard]] AddressRecord cleaned_address_record(AddressRecord record);
+
 // The street name of .KV3: byte 29 is always the end of the text.
 using NameRecord = std::array<char, NAME_RECORD_SIZE>;
 [[nodiscard]] std::string name_record_text(const NameRecord& record);

@@ -27,15 +27,6 @@ std::string text_item(std::string text) {
     return text.empty() ? std::string(EMPTY_TEXT) : text;
 }
 
-// An address text cut to its field before its white space is removed, so a blank inside the field does
-// not pull in a character from behind the cut.
-template <size_t N>
-std::string address_item(const std::array<char, N>& field, size_t cut) {
-    std::string text = address_text(field, cut);
-    remove_blanks(text);
-    return text.empty() ? std::string(EMPTY_TEXT) : text;
-}
-
 void append_number(std::string& text, long number) {
     char digits[24];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
@@ -181,10 +172,11 @@ void append_street_text_line(std::string& text, const StreetRecord& street, cons
     append_numbers(text, name_number, '\t');
     append_numbers(text, flag_items, '\t');
     append_numbers(text, house_numbers, ' ');
-    text += address_item(address.left_direction, DIRECTION_CUT) + ' ';
-    text += address_item(address.right_direction, DIRECTION_CUT) + ' ';
-    text += address_item(address.left_zip, ZIP_CUT) + ' ';
-    text += address_item(address.right_zip, ZIP_CUT) + '\n';
+    const AddressRecord cleaned = cleaned_address_record(address);
+    text += address_text(cleaned.left_direction, DIRECTION_CUT) + ' ';
+    text += address_text(cleaned.right_direction, DIRECTION_CUT) + ' ';
+    text += address_text(cleaned.left_zip, ZIP_CUT) + ' ';
+    text += address_text(cleaned.right_zip, ZIP_CUT) + '\n';
 }
 
 std::string name_count_text_line(std::int32_t name_max) { return text_format("%ld\n", long{name_max}); }

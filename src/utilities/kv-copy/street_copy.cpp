@@ -2,19 +2,8 @@
 
 #include <string>
 
-#include "common/base/strings.h"
 
 namespace {
-
-constexpr size_t DIRECTION_CUT = 2;
-constexpr size_t ZIP_CUT = 5;
-
-template <size_t N>
-void clean_address_text(std::array<char, N>& field, size_t cut) {
-    std::string text = address_text(field, cut);
-    remove_blanks(text);
-    set_address_text(field, text.empty() ? "." : text);
-}
 
 bool end_inside(const Box& box, std::int16_t x, std::int16_t y) {
     return point_outside_box(box, Point{x, y}) == BoxSide::inside;
@@ -54,12 +43,7 @@ bool street_selected(const StreetRecord& street, const StreetChoice& choice) {
 
 AddressRecord read_copy_address(const std::optional<AddressFile>& addresses, size_t index) {
     if (!addresses || index >= addresses->record_count()) return empty_address_record();
-    AddressRecord address = decode_address_record(addresses->record(index));
-    clean_address_text(address.left_direction, DIRECTION_CUT);
-    clean_address_text(address.right_direction, DIRECTION_CUT);
-    clean_address_text(address.left_zip, ZIP_CUT);
-    clean_address_text(address.right_zip, ZIP_CUT);
-    return address;
+    return cleaned_address_record(decode_address_record(addresses->record(index)));
 }
 
 std::optional<CopiedStreets> append_selected_streets(const InputSet& input, const StreetChoice& choice,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/base/strings.h"
 
 namespace {
 
@@ -10,18 +9,6 @@ HeaderBytes copy_of_header(std::span<const std::uint8_t, HEADER_SIZE> header) {
     HeaderBytes bytes;
     std::copy(header.begin(), header.end(), bytes.begin());
     return bytes;
-}
-
-// The text cut to its field (N - 1 characters), its white space removed, "." when nothing is left; the bytes
-// behind its NUL are zero.
-template <size_t N>
-void clean_address_text(std::array<char, N>& field) {
-    std::array<char, N> cleaned{};
-    size_t length = 0;
-    for (size_t i = 0; i + 1 < N && field[i] != 0; ++i)
-        if (!is_white_space(field[i])) cleaned[length++] = field[i];
-    if (length == 0) cleaned[0] = '.';
-    field = cleaned;
 }
 
 // The sorted pass gathers its records from all over the input; asking for them this many keys ahead lets the
@@ -81,14 +68,6 @@ std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t str
                                                             : StreetPart::Unsorted;
     }
     return parts;
-}
-
-AddressRecord cleaned_address_record(AddressRecord record) {
-    clean_address_text(record.left_direction);
-    clean_address_text(record.right_direction);
-    clean_address_text(record.left_zip);
-    clean_address_text(record.right_zip);
-    return record;
 }
 
 void clean_address_records(AddressFile& addresses, std::int32_t street_count) {
