@@ -6,8 +6,8 @@ void far_move(std::size_t count, std::uint16_t source_offset, std::uint16_t sour
               std::uint16_t destination_offset, std::uint16_t destination_segment) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto step = static_cast<std::uint16_t>(i);
-        pc_memory_byte(destination_segment, static_cast<std::uint16_t>(destination_offset + step)) =
-            pc_memory_byte(source_segment, static_cast<std::uint16_t>(source_offset + step));
+        const std::uint8_t byte = read_memory_byte(source_segment, static_cast<std::uint16_t>(source_offset + step));
+        write_memory_byte(destination_segment, static_cast<std::uint16_t>(destination_offset + step), byte);
     }
 }
 
@@ -21,10 +21,10 @@ FarAddress split_far_ptr(std::uint32_t far_ptr) {
 
 std::uint8_t peek_byte(std::uint32_t far_ptr) {
     const FarAddress address = split_far_ptr(far_ptr);
-    return pc_memory_byte(address.segment, address.offset);
+    return read_memory_byte(address.segment, address.offset);
 }
 
 void poke_byte(int value, std::uint32_t far_ptr) {
     const FarAddress address = split_far_ptr(far_ptr);
-    pc_memory_byte(address.segment, address.offset) = static_cast<std::uint8_t>(value & 0xFF);
+    write_memory_byte(address.segment, address.offset, static_cast<std::uint8_t>(value & 0xFF));
 }

@@ -13,7 +13,9 @@ struct FarAddress {
 };
 
 // Copies byte by byte from the lowest address up, as the PC's string move did: the offsets wrap within their
-// segments, and a destination that overlaps the source just above it repeats the source's first bytes.
+// segments, and a destination that overlaps the source just above it repeats the source's first bytes. Each
+// byte is read before it is written, so in the EGA window a copy in write mode 1 moves all four planes at once
+// through the latches.
 void far_move(std::size_t count, std::uint16_t source_offset, std::uint16_t source_segment,
               std::uint16_t destination_offset, std::uint16_t destination_segment);
 

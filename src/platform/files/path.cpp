@@ -90,6 +90,18 @@ std::optional<SplitPath> split_dos_path(std::string_view path) {
     return split;
 }
 
+// The printer's device names, "LPT1" and "PRN" (a colon after them, and any folder before them, make no
+// difference), name the file that stands for the printer in the current folder.
+constexpr std::string_view PRINTER_FILE = "lpt1.prn";
+
+std::string_view printer_file_if_device(std::string_view dos_path) {
+    std::string_view name = dos_path;
+    if (name.ends_with(':')) name.remove_suffix(1);
+    const size_t cut = name.find_last_of("/\\:");
+    if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
+    return equal_ignoring_case(name, "LPT1") || equal_ignoring_case(name, "PRN") ? PRINTER_FILE : dos_path;
+}
+
 }  // namespace
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -102,7 +114,7 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 PathLookup look_up_existing_path(std::string_view dos_path) {
-    const std::optional<SplitPath> split = split_dos_path(dos_path);
+    const std::optional<SplitPath> split = split_dos_path(printer_file_if_device(dos_path));
     if (!split) return {};
     std::string host = split->root;
     for (std::string_view part : split->parts) {
@@ -121,7 +133,7 @@ std::optional<std::string> resolve_existing_path(std::string_view dos_path) {
 }
 
 std::optional<std::string> resolve_new_path(std::string_view dos_path) {
-    const std::optional<SplitPath> split = split_dos_path(dos_path);
+    const std::optional<SplitPath> split = split_dos_path(printer_file_if_device(dos_path));
     if (!split || split->parts.empty()) return std::nullopt;
     std::string host = split->root;
     for (size_t i = 0; i + 1 < split->parts.size(); ++i) {
@@ -172,4 +184,10 @@ bool paths_name_same_file(std::string_view first, std::string_view second) {
     std::error_code ignored;
     return std::filesystem::absolute(*na, ignored).lexically_normal() ==
            std::filesystem::absolute(*nb, ignored).lexically_normal();
+}
+
+std::string running_program_folder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
 }

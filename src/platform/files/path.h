@@ -3,7 +3,8 @@
 // Names match without regard to case in every component, the exact spelling first; "\" and "/" both
 // separate. "C:" is the host's file system; another drive "X:" exists when the current folder holds a
 // folder or link named "x:". A new file keeps the spelling given, unless a file that differs from it only
-// in case already stands there: then that file is the one meant.
+// in case already stands there: then that file is the one meant. The printer's names "LPT1" and "PRN" name
+// the file lpt1.prn in the current folder, which stands for the printer.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,10 @@ struct PathLookup {
 // True when both paths name the same file, whatever their spelling or case. A path that names no existing
 // file is compared by the host path that a new file would get.
 [[nodiscard]] bool paths_name_same_file(std::string_view first, std::string_view second);
+
+// The host folder of the running program's own file, where files installed with it lie; empty when the
+// host does not tell.
+[[nodiscard]] std::string running_program_folder();
 
 // Upper-cases the letters a to z only; the DOS code page is never consulted.
 [[nodiscard]] char ascii_upper(char c);
