@@ -1,0 +1,3 @@
+#include "common/console/console_settings.h"
+
+ConsoleSettings console_settings;
