@@ -78,7 +78,7 @@ struct KeyOrMouse {
 void wait_key_or_click();
 
 // Waits like wait_key_or_click; returns the key code, or the raw button state (1 to 7) after a button change.
-// A release to no button gives 0.
+// A release to no button is no change here: it ends no wait.
 [[nodiscard]] int get_key_or_click();
 
 // For the loops that wait here: blocks until input may have come (or the deadline). True when the user asked to

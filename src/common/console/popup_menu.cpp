@@ -9,6 +9,7 @@
 #include "common/display/cell_text.h"
 #include "common/display/colors.h"
 #include "common/display/frames.h"
+#include "common/display/map_text.h"
 #include "common/display/screen_save.h"
 
 int popup_item = 0;
@@ -131,6 +132,19 @@ KeyCode run_popup_keys(const Popup& popup) {
     }
 }
 
+// The CGA highlight writes its text as map text, so a pop-up draws with the normal size and gives the
+// caller's size back however it returns.
+class NormalMapTextSize {
+public:
+    NormalMapTextSize() : kept_(map_text_size) { map_text_size = TextSize::normal; }
+    NormalMapTextSize(const NormalMapTextSize&) = delete;
+    NormalMapTextSize& operator=(const NormalMapTextSize&) = delete;
+    ~NormalMapTextSize() { map_text_size = kept_; }
+
+private:
+    TextSize kept_;
+};
+
 }  // namespace
 
 PopupLayout popup_layout(int widest_text, int string_count) {
@@ -147,6 +161,7 @@ KeyCode menu_item_hotkey(std::string_view item) {
 }
 
 KeyCode popup_menu(const std::vector<std::string>& titles, const std::vector<std::string>& items) {
+    const NormalMapTextSize normal_size;
     const Popup popup = make_popup(titles, items);
     draw_popup(popup);
     if (!popup_started) {

@@ -49,12 +49,9 @@ void draw_cga_highlight(std::string_view text) {
         pen_line_to(cell.x + text_width(text, EGA_CELL_WIDTH) - 1, cell.y + row);
     }
     const int kept_color = map_text_color;
-    const TextSize kept_size = map_text_size;
     map_text_color = 0;
-    map_text_size = TextSize::normal;
     draw_map_text(cell.x, cell.y, text, 0.0, TextDrawing::draw, Clip::none);
     map_text_color = kept_color;
-    map_text_size = kept_size;
     video_bios_set_cursor({cursor.row, cursor.column + static_cast<int>(text.size())});
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/console/popup_menu.h"
 #include "common/display/lines.h"
+#include "common/display/map_text.h"
 #include "common/display/screen_save.h"
 #include "console_fixture.h"
 
@@ -106,6 +107,22 @@ TEST_P(PopupOnAdapter, LiesAtColumnThirtyRowFiveInAFrame) {
     EXPECT_EQ(console.machine.pixel(left + 1, middle_y), lit);
     EXPECT_EQ(console.machine.pixel(right + 1, middle_y), lit);
     EXPECT_EQ(console.machine.pixel(middle_x, bottom + 1), lit);
+}
+
+// The CGA highlight writes map text: a pop-up draws it at the normal size whatever the caller had set, and
+// gives that size back.
+TEST_P(PopupOnAdapter, DrawsItsHighlightAtTheNormalTextSizeAndGivesTheSizeBack) {
+    console.machine.run_program([] { (void)popup_menu(VIEW_TITLE, VIEW_ITEMS); });
+    const auto normal = console.machine.pixels();
+    console.machine.end_program();
+
+    ConsoleMachine again{GetParam()};
+    map_text_size = TextSize::large;
+    again.machine.run_program([] { (void)popup_menu(VIEW_TITLE, VIEW_ITEMS); });
+    EXPECT_TRUE(again.machine.pixels().colors == normal.colors);
+    again.machine.press(BIOS_KEY_ESC);
+    EXPECT_EQ(map_text_size, TextSize::large);
+    map_text_size = TextSize::normal;
 }
 
 TEST_P(PopupOnAdapter, ArrowsWrapAroundTheItems) {
