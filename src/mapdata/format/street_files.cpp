@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/base/strings.h"
+#include "mapdata/format/fixed_text.h"
 #include "mapdata/format/little_endian.h"
 
 namespace {
@@ -16,20 +17,6 @@ constexpr size_t MILE_SCALE_AT = 128, PARALLEL_1_AT = 136, PARALLEL_2_AT = 144;
 constexpr size_t ORIGIN_LATITUDE_AT = 152, ORIGIN_LONGITUDE_AT = 160;
 constexpr size_t BORDERS_AT = 168, THRESHOLD_AT = 176, SUB_FILENAME_AT = 178;
 constexpr size_t COMPANION_IDENTIFICATION_WIDTH = 40, COMPANION_VERSION_AT = 40, NAME_MAX_AT = 50;
-
-// A text field of width w gives at most w - 1 characters, even when it holds no NUL.
-std::string get_text(std::span<const std::uint8_t> bytes, size_t at, size_t width) {
-    std::string text;
-    for (size_t i = 0; i + 1 < width && bytes[at + i] != 0; ++i) text += static_cast<char>(bytes[at + i]);
-    return text;
-}
-
-// Writes the text and its NUL, cut to the field; the field's bytes behind the NUL stay as they were.
-void put_text(std::span<std::uint8_t> bytes, size_t at, size_t width, std::string_view text) {
-    const size_t length = std::min(text.size(), width - 1);
-    std::copy_n(text.begin(), length, bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    bytes[at + length] = 0;
-}
 
 template <size_t N>
 void clean_address_text(std::array<char, N>& field) {
@@ -46,9 +33,9 @@ void clean_address_text(std::array<char, N>& field) {
 StreetFileHeader decode_street_file_header(std::span<const std::uint8_t, HEADER_SIZE> bytes) {
     StreetFileHeader header;
     std::copy(bytes.begin(), bytes.end(), header.image.begin());
-    header.identification = get_text(bytes, STREET_IDENTIFICATION_AT, STREET_IDENTIFICATION_WIDTH);
-    header.version = get_text(bytes, STREET_VERSION_AT, VERSION_WIDTH);
-    header.map_title = get_text(bytes, MAP_TITLE_AT, MAP_TITLE_WIDTH);
+    header.identification = get_fixed_text(bytes, STREET_IDENTIFICATION_AT, STREET_IDENTIFICATION_WIDTH);
+    header.version = get_fixed_text(bytes, STREET_VERSION_AT, VERSION_WIDTH);
+    header.map_title = get_fixed_text(bytes, MAP_TITLE_AT, MAP_TITLE_WIDTH);
     header.sort_max = get_int32(bytes, SORT_MAX_AT);
     header.street_max = get_int32(bytes, STREET_MAX_AT);
     header.mile_scale = get_double(bytes, MILE_SCALE_AT);
@@ -58,16 +45,16 @@ StreetFileHeader decode_street_file_header(std::span<const std::uint8_t, HEADER_
     header.origin_longitude = get_double(bytes, ORIGIN_LONGITUDE_AT);
     for (size_t i = 0; i < 4; ++i) header.main_map_borders[i] = get_int16(bytes, BORDERS_AT + 2 * i);
     header.threshold = get_int16(bytes, THRESHOLD_AT);
-    header.sub_filename = get_text(bytes, SUB_FILENAME_AT, SUB_FILENAME_WIDTH);
+    header.sub_filename = get_fixed_text(bytes, SUB_FILENAME_AT, SUB_FILENAME_WIDTH);
     return header;
 }
 
 HeaderBytes encode_street_file_header(const StreetFileHeader& header) {
     HeaderBytes image = header.image;
     const std::span<std::uint8_t> bytes(image);
-    put_text(bytes, STREET_IDENTIFICATION_AT, STREET_IDENTIFICATION_WIDTH, header.identification);
-    put_text(bytes, STREET_VERSION_AT, VERSION_WIDTH, header.version);
-    put_text(bytes, MAP_TITLE_AT, MAP_TITLE_WIDTH, header.map_title);
+    put_fixed_text(bytes, STREET_IDENTIFICATION_AT, STREET_IDENTIFICATION_WIDTH, header.identification);
+    put_fixed_text(bytes, STREET_VERSION_AT, VERSION_WIDTH, header.version);
+    put_fixed_text(bytes, MAP_TITLE_AT, MAP_TITLE_WIDTH, header.map_title);
     put_int32(bytes, SORT_MAX_AT, header.sort_max);
     put_int32(bytes, STREET_MAX_AT, header.street_max);
     put_double(bytes, MILE_SCALE_AT, header.mile_scale);
@@ -77,7 +64,7 @@ HeaderBytes encode_street_file_header(const StreetFileHeader& header) {
     put_double(bytes, ORIGIN_LONGITUDE_AT, header.origin_longitude);
     for (size_t i = 0; i < 4; ++i) put_int16(bytes, BORDERS_AT + 2 * i, header.main_map_borders[i]);
     put_int16(bytes, THRESHOLD_AT, header.threshold);
-    put_text(bytes, SUB_FILENAME_AT, SUB_FILENAME_WIDTH, header.sub_filename);
+    put_fixed_text(bytes, SUB_FILENAME_AT, SUB_FILENAME_WIDTH, header.sub_filename);
     return image;
 }
 
@@ -92,8 +79,8 @@ HeaderBytes encode_street_counts(const HeaderBytes& image, std::int32_t sort_max
 CompanionFileHeader decode_companion_file_header(std::span<const std::uint8_t, HEADER_SIZE> bytes) {
     CompanionFileHeader header;
     std::copy(bytes.begin(), bytes.end(), header.image.begin());
-    header.identification = get_text(bytes, 0, COMPANION_IDENTIFICATION_WIDTH);
-    header.version = get_text(bytes, COMPANION_VERSION_AT, VERSION_WIDTH);
+    header.identification = get_fixed_text(bytes, 0, COMPANION_IDENTIFICATION_WIDTH);
+    header.version = get_fixed_text(bytes, COMPANION_VERSION_AT, VERSION_WIDTH);
     header.name_max = get_int32(bytes, NAME_MAX_AT);
     return header;
 }
@@ -101,8 +88,8 @@ CompanionFileHeader decode_companion_file_header(std::span<const std::uint8_t, H
 HeaderBytes encode_companion_file_header(const CompanionFileHeader& header) {
     HeaderBytes image = header.image;
     const std::span<std::uint8_t> bytes(image);
-    put_text(bytes, 0, COMPANION_IDENTIFICATION_WIDTH, header.identification);
-    put_text(bytes, COMPANION_VERSION_AT, VERSION_WIDTH, header.version);
+    put_fixed_text(bytes, 0, COMPANION_IDENTIFICATION_WIDTH, header.identification);
+    put_fixed_text(bytes, COMPANION_VERSION_AT, VERSION_WIDTH, header.version);
     put_int32(bytes, NAME_MAX_AT, header.name_max);
     return image;
 }

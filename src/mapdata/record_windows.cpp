@@ -1,0 +1,349 @@
+#include "mapdata/record_windows.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "common/console/keys.h"
+#include "common/console/message_line.h"
+
+std::optional<StreetRecord> current_street;
+std::string current_name;
+AddressRecord current_address = empty_address_record();
+NameIndexEntry current_name_index;
+std::int32_t current_chain_link = END_OF_CHAIN;
+
+namespace {
+
+// Records of one kind and one area, first..last held (inclusive); both -1 when empty.
+template <size_t RecordSize>
+class RecordWindow {
+public:
+    RecordWindow() : bytes_(static_cast<size_t>(RECORD_WINDOW_CAPACITY) * RecordSize) {}
+
+    void empty() {
+        first_ = last_ = -1;
+        owner_ = AREA_A;
+    }
+
+    // The record's bytes, read with those after it when the window does not hold it; nothing when it
+    // cannot be read.
+    std::optional<std::span<const std::uint8_t, RecordSize>> fetch(std::int32_t index, AreaNumber area, SetFile file) {
+        if (index < 0 || !area_descriptor(area).used()) return std::nullopt;
+        if (owner_ != area || index < first_ || index > last_) {
+            const std::optional<size_t> got =
+                area_descriptor(area).file(file).read_at(record_offset(index), std::span<std::uint8_t>(bytes_));
+            const auto count = static_cast<std::int32_t>(got.value_or(0) / RecordSize);
+            if (count == 0) {
+                empty();
+                return std::nullopt;
+            }
+            owner_ = area;
+            first_ = index;
+            last_ = index + count - 1;
+        }
+        const auto position = static_cast<size_t>(index - first_) * RecordSize;
+        return std::span<const std::uint8_t, RecordSize>(bytes_.data() + position, RecordSize);
+    }
+
+    static std::uint64_t record_offset(std::int32_t index) {
+        return HEADER_SIZE + static_cast<std::uint64_t>(index) * RecordSize;
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::int32_t first_ = -1;
+    std::int32_t last_ = -1;
+    AreaNumber owner_ = AREA_A;
+};
+
+RecordWindow<STREET_RECORD_SIZE> street_window;
+RecordWindow<NAME_RECORD_SIZE> name_window;
+RecordWindow<ADDRESS_RECORD_SIZE> address_window;
+
+constexpr std::uint64_t entry_offset(std::int32_t index, size_t entry_size) {
+    return HEADER_SIZE + static_cast<std::uint64_t>(index) * entry_size;
+}
+
+// Writes a record; when the write fails beyond the end of the file, the piece of it that was written is
+// cut off again, so a full disk leaves no part of a record behind.
+bool write_record(OpenFile& file, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    const std::optional<std::uint64_t> old_size = file.size();
+    if (file.write_at(offset, bytes)) return true;
+    if (old_size && offset >= *old_size) [[maybe_unused]] const bool cut = file.truncate(*old_size);
+    return false;
+}
+
+bool report_write_failure() {
+    show_message_wait(WRITE_FAILURE_NOTICE);
+    return false;
+}
+
+constexpr std::int32_t NAME_REFUSED = -1;
+
+std::int32_t refuse_name_after_failure() {
+    show_message_wait(WRITE_FAILURE_NOTICE);
+    return NAME_REFUSED;
+}
+
+// The record writers' refusal: false, with the notice, for a protected area; false for an unused one.
+bool records_may_be_written(AreaNumber area) {
+    const AreaDescriptor& descriptor = area_descriptor(area);
+    if (descriptor.edit_protected) {
+        show_message_wait(EDIT_PROTECTED_NOTICE);
+        return false;
+    }
+    return descriptor.used();
+}
+
+// Writes one entry of .KV4 or .KV5; a gap between the end of the file and the entry is first filled with
+// the filler entry. The gap starts at the first whole entry missing, so a piece of one at the end is
+// overwritten.
+template <size_t EntrySize>
+bool write_entry_filling_gap(AreaNumber area, SetFile file, std::int32_t index,
+                             const std::array<std::uint8_t, EntrySize>& entry,
+                             const std::array<std::uint8_t, EntrySize>& filler) {
+    OpenFile& opened = area_descriptor(area).file(file);
+    const std::optional<std::uint64_t> size = opened.size();
+    if (!size) return report_write_failure();
+    const std::int64_t whole_entries =
+        *size <= HEADER_SIZE ? 0 : static_cast<std::int64_t>((*size - HEADER_SIZE) / EntrySize);
+    constexpr std::int64_t ENTRIES_PER_BLOCK = 4096;
+    std::vector<std::uint8_t> block;
+    for (std::int64_t next = whole_entries; next < index;) {
+        const std::int64_t count = std::min<std::int64_t>(ENTRIES_PER_BLOCK, index - next);
+        block.clear();
+        for (std::int64_t k = 0; k < count; ++k) block.insert(block.end(), filler.begin(), filler.end());
+        if (!write_record(opened, entry_offset(static_cast<std::int32_t>(next), EntrySize), block))
+            return report_write_failure();
+        next += count;
+    }
+    if (!write_record(opened, entry_offset(index, EntrySize), entry)) return report_write_failure();
+    return true;
+}
+
+// The index writers make no refusal of their own: on a protected or unused set they write nothing.
+bool index_may_be_written(std::int32_t index, AreaNumber area) {
+    const AreaDescriptor& descriptor = area_descriptor(area);
+    return index >= 0 && descriptor.used() && !descriptor.edit_protected;
+}
+
+}  // namespace
+
+StreetLocation split_street_number(std::int32_t street_number) {
+    if (street_number < AREA_STREET_LIMIT) return {street_number, AREA_A};
+    if (street_number < 2 * AREA_STREET_LIMIT) return {street_number - AREA_STREET_LIMIT, AREA_B};
+    return {street_number - 2 * AREA_STREET_LIMIT, AREA_C};
+}
+
+std::int32_t area_base_number(AreaNumber area) { return area * AREA_STREET_LIMIT; }
+
+bool same_street_area(std::int32_t first, std::int32_t second) {
+    return split_street_number(first).area == split_street_number(second).area;
+}
+
+bool fetch_street(std::int32_t street_number) {
+    if (street_number < 0) return false;
+    const StreetLocation location = split_street_number(street_number);
+    return fetch_street_in_area(location.index, location.area);
+}
+
+bool fetch_street_in_area(std::int32_t index, AreaNumber area) {
+    if (index < 0) return false;
+    const auto bytes = street_window.fetch(index, area, SetFile::Streets);
+    if (!bytes) {
+        current_street.reset();
+        return false;
+    }
+    current_street = decode_street_record(*bytes);
+    return true;
+}
+
+void read_street_direct(std::int32_t index, AreaNumber area) {
+    current_street.reset();
+    if (index < 0 || !area_descriptor(area).used()) return;
+    std::array<std::uint8_t, STREET_RECORD_SIZE> bytes{};
+    const std::optional<size_t> got =
+        area_descriptor(area).file(SetFile::Streets).read_at(entry_offset(index, STREET_RECORD_SIZE), bytes);
+    if (got == STREET_RECORD_SIZE) current_street = decode_street_record(bytes);
+}
+
+std::optional<std::int16_t> street_min_y(std::int32_t index, AreaNumber area) {
+    const std::optional<StreetRecord> kept = current_street;
+    read_street_direct(index, area);
+    std::optional<std::int16_t> key;
+    if (current_street) key = static_cast<std::int16_t>(current_street->min_y());
+    current_street = kept;
+    return key;
+}
+
+bool fetch_name(std::int32_t name_number, AreaNumber area) {
+    if (name_number < 0) return false;
+    const auto bytes = name_window.fetch(name_number, area, SetFile::Names);
+    current_name = bytes ? name_record_text(decode_name_record(*bytes)) : std::string();
+    return bytes.has_value();
+}
+
+bool fetch_street_name(std::int32_t street_number) {
+    if (!current_street || street_number < 0) {
+        current_name.clear();
+        return false;
+    }
+    return fetch_name(current_street->name_number, split_street_number(street_number).area);
+}
+
+bool fetch_address(std::int32_t street_number) {
+    current_address = empty_address_record();
+    if (street_number < 0) return false;
+    const StreetLocation location = split_street_number(street_number);
+    const auto bytes = address_window.fetch(location.index, location.area, SetFile::Addresses);
+    if (!bytes) return false;
+    current_address = cleaned_address_record(decode_address_record(*bytes));
+    return true;
+}
+
+bool write_street(std::int32_t street_number) {
+    if (street_number < 0) return false;
+    const StreetLocation location = split_street_number(street_number);
+    return write_street_in_area(location.index, location.area);
+}
+
+bool write_street_in_area(std::int32_t index, AreaNumber area) {
+    if (!records_may_be_written(area) || index < 0 || index >= AREA_STREET_LIMIT || !current_street) return false;
+    std::array<std::uint8_t, STREET_RECORD_SIZE> bytes{};
+    encode_street_record(*current_street, bytes);
+    const bool written =
+        write_record(area_descriptor(area).file(SetFile::Streets), entry_offset(index, STREET_RECORD_SIZE), bytes);
+    invalidate_street_cache();
+    return written || report_write_failure();
+}
+
+std::int32_t append_name(std::string_view name, AreaNumber area) {
+    if (!records_may_be_written(area)) return NAME_REFUSED;
+    OpenFile& names = area_descriptor(area).file(SetFile::Names);
+    const std::optional<std::uint64_t> old_size = names.size();
+    if (!old_size || *old_size < HEADER_SIZE) return refuse_name_after_failure();
+    const std::uint64_t count = (*old_size - HEADER_SIZE) / NAME_RECORD_SIZE;
+    if (count >= static_cast<std::uint64_t>(INT32_MAX)) return refuse_name_after_failure();
+    const auto number = static_cast<std::int32_t>(count);
+
+    std::array<std::uint8_t, NAME_RECORD_SIZE> bytes{};
+    encode_name_record(make_name_record(name), bytes);
+    const bool name_written = names.write_at(entry_offset(number, NAME_RECORD_SIZE), bytes);
+    invalidate_name_cache();
+    // Whatever fails from here on puts the file back as it was.
+    const auto put_back = [&] { [[maybe_unused]] const bool cut = names.truncate(*old_size); };
+    if (!name_written || !read_name_header(area)) {
+        put_back();
+        return refuse_name_after_failure();
+    }
+    const CompanionFileHeader old_header = name_file_header;
+    name_count() += 1;
+    if (!write_name_header(area)) {
+        name_file_header = old_header;
+        [[maybe_unused]] const bool restored = write_name_header(area);
+        put_back();
+        return NAME_REFUSED;
+    }
+    current_name_index = {NOT_CHAINED, END_OF_CHAIN};
+    if (!write_name_index(number, area)) {
+        name_file_header = old_header;
+        [[maybe_unused]] const bool restored = write_name_header(area);
+        put_back();
+        return NAME_REFUSED;
+    }
+    return number;
+}
+
+bool write_address(std::int32_t street_number) {
+    if (street_number < 0) return false;
+    const StreetLocation location = split_street_number(street_number);
+    if (!records_may_be_written(location.area) || location.index >= AREA_STREET_LIMIT) return false;
+    OpenFile& addresses = area_descriptor(location.area).file(SetFile::Addresses);
+    const std::uint64_t position = entry_offset(location.index, ADDRESS_RECORD_SIZE);
+    const std::optional<std::uint64_t> size = addresses.size();
+    if (!size) return report_write_failure();
+
+    bool message_shown = false;
+    const auto clear_message = [&] {
+        if (message_shown) clear_status_line();
+    };
+    constexpr std::array<std::uint8_t, ADDRESS_RECORD_SIZE> EMPTY_RECORD{};
+    for (std::uint64_t end = *size; end < position; end += ADDRESS_RECORD_SIZE) {
+        if (check_key() == KEY_ESC) {
+            clear_message();
+            return false;
+        }
+        if (!message_shown) {
+            show_status_message("Extending address file -one moment please ... <ESC to cancel>");
+            message_shown = true;
+        }
+        if (!write_record(addresses, end, EMPTY_RECORD)) {
+            show_message_wait("Problem extending address file -out of disk space?");
+            return false;
+        }
+    }
+    clear_message();
+
+    std::array<std::uint8_t, ADDRESS_RECORD_SIZE> bytes{};
+    encode_address_record(current_address, bytes);
+    const bool written = write_record(addresses, position, bytes);
+    invalidate_address_cache();
+    if (!written) return report_write_failure();
+    current_address = cleaned_address_record(current_address);
+    return true;
+}
+
+void read_name_index(std::int32_t name_number, AreaNumber area) {
+    clear_name_index_entry();
+    if (name_number < 0 || !area_descriptor(area).used()) return;
+    std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> bytes{};
+    const std::optional<size_t> got = area_descriptor(area).file(SetFile::NameIndex)
+                                          .read_at(entry_offset(name_number, NAME_INDEX_ENTRY_SIZE), bytes);
+    if (got == NAME_INDEX_ENTRY_SIZE) current_name_index = decode_name_index_entry(bytes);
+}
+
+bool write_name_index(std::int32_t name_number, AreaNumber area) {
+    if (!index_may_be_written(name_number, area)) return false;
+    // An entry belongs to a name of .KV3: a wild number from a damaged record must not grow the file.
+    const std::optional<std::uint64_t> names_size = area_descriptor(area).file(SetFile::Names).size();
+    if (!names_size || entry_offset(name_number, NAME_RECORD_SIZE) >= *names_size) return report_write_failure();
+    std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> entry{};
+    std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> filler{};
+    encode_name_index_entry(current_name_index, entry);
+    encode_name_index_entry({NOT_CHAINED, END_OF_CHAIN}, filler);
+    return write_entry_filling_gap(area, SetFile::NameIndex, name_number, entry, filler);
+}
+
+void clear_name_index_entry() { current_name_index = {END_OF_CHAIN, END_OF_CHAIN}; }
+
+void read_chain_link(std::int32_t index, AreaNumber area) {
+    clear_chain_link();
+    if (index < 0 || !area_descriptor(area).used()) return;
+    std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> bytes{};
+    const std::optional<size_t> got = area_descriptor(area).file(SetFile::StreetChains)
+                                          .read_at(entry_offset(index, STREET_CHAIN_ENTRY_SIZE), bytes);
+    if (got == STREET_CHAIN_ENTRY_SIZE) current_chain_link = decode_street_chain_entry(bytes);
+}
+
+bool write_chain_link(std::int32_t index, AreaNumber area) {
+    if (!index_may_be_written(index, area)) return false;
+    if (index >= AREA_STREET_LIMIT) return report_write_failure();
+    std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> entry{};
+    std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> filler{};
+    encode_street_chain_entry(current_chain_link, entry);
+    encode_street_chain_entry(END_OF_CHAIN, filler);
+    return write_entry_filling_gap(area, SetFile::StreetChains, index, entry, filler);
+}
+
+void clear_chain_link() { current_chain_link = END_OF_CHAIN; }
+
+void invalidate_street_cache() {
+    street_window.empty();
+    address_window.empty();
+}
+
+void invalidate_name_cache() { name_window.empty(); }
+
+void invalidate_address_cache() { address_window.empty(); }

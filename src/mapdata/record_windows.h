@@ -1,0 +1,73 @@
+// Single records of the loaded sets, read through one small read-ahead window per record kind, and the
+// writers that the editing commands use. A walk over consecutive streets or names costs one read per
+// window of records; the binary search of the bands reads its probes directly and leaves the window alone.
+//
+// A global street number is the base of its area (0, 1000000, 2000000) plus its record index. Reads never
+// report errors: a record that cannot be read is not found. Every write is checked: a failure shows
+// WRITE_FAILURE_NOTICE and the writer's result tells the caller to stop the edit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "mapdata/areas.h"
+#include "mapdata/format/street_files.h"
+
+inline constexpr std::int32_t RECORD_WINDOW_CAPACITY = 100;
+inline constexpr std::string_view WRITE_FAILURE_NOTICE = "Problem writing file to disk.";
+
+// The records last fetched, read by every part that walks or edits streets.
+extern std::optional<StreetRecord> current_street;  // nothing after a fetch that found nothing
+extern std::string current_name;                     // at most 29 characters; empty after a failed fetch
+extern AddressRecord current_address;                // texts cleaned; also the record write_address writes
+extern NameIndexEntry current_name_index;
+extern std::int32_t current_chain_link;
+
+struct StreetLocation {
+    std::int32_t index = -1;
+    AreaNumber area = AREA_A;
+};
+[[nodiscard]] StreetLocation split_street_number(std::int32_t street_number);
+[[nodiscard]] std::int32_t area_base_number(AreaNumber area);
+[[nodiscard]] bool same_street_area(std::int32_t first, std::int32_t second);
+
+[[nodiscard]] bool fetch_street(std::int32_t street_number);
+[[nodiscard]] bool fetch_street_in_area(std::int32_t index, AreaNumber area);
+// Reads the record past the window; current_street is it, or nothing when it cannot be read.
+void read_street_direct(std::int32_t index, AreaNumber area);
+// The sort key (the smaller y) of a record read directly, leaving current_street and the window alone;
+// nothing when it cannot be read.
+[[nodiscard]] std::optional<std::int16_t> street_min_y(std::int32_t index, AreaNumber area);
+[[nodiscard]] bool fetch_name(std::int32_t name_number, AreaNumber area);
+// The name of current_street, in the area of the street number.
+[[nodiscard]] bool fetch_street_name(std::int32_t street_number);
+// current_address is the empty address first; on success the street's record with its texts cleaned.
+[[nodiscard]] bool fetch_address(std::int32_t street_number);
+
+// Write current_street as the street's record. False, after a notice, when refused or failed; a write
+// without a current street writes nothing.
+[[nodiscard]] bool write_street(std::int32_t street_number);
+[[nodiscard]] bool write_street_in_area(std::int32_t index, AreaNumber area);
+// Appends the name to the area's .KV3, counts it in the header and marks its name index entry as not
+// chained. The new name number, or -1 (after a notice) with header and file as they were.
+[[nodiscard]] std::int32_t append_name(std::string_view name, AreaNumber area);
+// Writes current_address as the street's address record, first filling a short .KV2 with empty records
+// (ESC stops the filling). True when written.
+[[nodiscard]] bool write_address(std::int32_t street_number);
+
+// An entry beyond the end of .KV4 or .KV5 reads as {-1, -1} or -1. Writing one beyond the end fills the gap
+// with entries that are safe to follow: {-2, -1} (found by scanning) and -1 (end of chain). The writers
+// do nothing on a protected set and report a failed write.
+void read_name_index(std::int32_t name_number, AreaNumber area);
+[[nodiscard]] bool write_name_index(std::int32_t name_number, AreaNumber area);
+void clear_name_index_entry();
+void read_chain_link(std::int32_t index, AreaNumber area);
+[[nodiscard]] bool write_chain_link(std::int32_t index, AreaNumber area);
+void clear_chain_link();
+
+// Empties the street window and with it the address window.
+void invalidate_street_cache();
+void invalidate_name_cache();
+void invalidate_address_cache();

@@ -1,0 +1,74 @@
+// The streets that can lie in the view: per area a band of the sorted part, bounded by a binary search on
+// each street's smaller y, followed by the unsorted tail, which is always walked whole; which areas are
+// shown at the current zoom (area A, or in its place the sub-file set loaded into area B); and the tests
+// that every walk applies to a street (deleted, street type switched off).
+//
+// Invariant of a band: it holds every sorted street whose smaller y lies from view_y1 - 100 (exclusive) to
+// view_y2 (inclusive), so every sorted street that reaches into the view is in it, since none spans 100
+// map units in y. Sort keys are compared as signed 16-bit numbers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/base/geometry.h"
+#include "mapdata/areas.h"
+#include "mapdata/format/settings_record.h"
+
+// The display switch of each street type, true = shown; the settings record holds them.
+using StreetTypeSwitches = std::array<bool, STREET_TYPE_COUNT>;
+
+enum class AreaSwitchMode : std::int16_t {
+    AllShown = 0,
+    AreaAHidden = 1,  // the sub-file set in area B stands in for area A
+    AreaBHidden = 2,
+};
+// The zoom switching state of the last band computation.
+extern AreaSwitchMode area_switch_mode;
+
+inline constexpr std::int32_t WALK_END = -2;
+inline constexpr std::int32_t WALK_START = -1;
+
+// What a walk over the shown streets needs from the view and the settings.
+struct StreetWalkView {
+    Box window;  // map units, y1 <= y2
+    StreetTypeSwitches shown_types{};
+};
+
+// Sets area_switch_mode from the view's width and A's threshold, and the band of every loaded area.
+void compute_visible_bands(const Box& view);
+// The same with the band running from lower_y to upper_y (the mode still from the view's width); gives
+// area C's band end.
+std::int32_t compute_bands_for_y(const Box& view, int lower_y, int upper_y);
+// False for area A when mode is AreaAHidden and for area B when it is AreaBHidden: callers walk the areas
+// A, B and C in turn and leave out a hidden one.
+[[nodiscard]] bool area_is_shown(AreaNumber area);
+
+// The first sorted street index whose sort key is above y (a negative y counts as 0); the number of sorted
+// streets when none is. 0 for an unused area.
+[[nodiscard]] std::int32_t find_street_at_y(int y, AreaNumber area);
+// The streets counted as sorted: sort_max, but never beyond street_max.
+[[nodiscard]] std::int32_t sorted_street_count(AreaNumber area);
+
+// The next shown street after `previous` (WALK_START begins, computing the bands) in the band and then the
+// unsorted tail, made current; WALK_END when no more, or when a street cannot be read. The walk does not
+// test a street against the view.
+[[nodiscard]] std::int32_t next_visible_street(std::int32_t previous, AreaNumber area, const StreetWalkView& view);
+// The same over the whole file, 0 to street_max - 1; it sets the area's band to the whole sorted part.
+[[nodiscard]] std::int32_t next_street_in_area(std::int32_t previous, AreaNumber area,
+                                               const StreetTypeSwitches& shown_types);
+
+enum class BandPosition {
+    NorthOfBand = -1,  // its smaller y is below view_y1 - 100: it cannot reach the view
+    InBand = 0,
+    SouthOfView = 1,  // its smaller y is above view_y2
+    UnsortedTail = 2,
+};
+[[nodiscard]] BandPosition street_band_position(std::int32_t index, AreaNumber area, const Box& view);
+[[nodiscard]] bool is_sorted_street(std::int32_t index, AreaNumber area);
+// True when the display switch of current_street's type is on.
+[[nodiscard]] bool street_type_shown(const StreetTypeSwitches& shown_types);
+
+// The running number of a street over the three areas, for tables of one bit per street: A's streets,
+// then B's, then C's.
+[[nodiscard]] std::int32_t street_bit_index(std::int32_t street_number);
