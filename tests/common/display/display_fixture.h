@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/display/adapter.h"
 #include "common/display/colors.h"
@@ -59,6 +60,23 @@ inline PixelSet pixels_not_of_color(const ScreenImage& screen, int color) {
 }
 
 inline PixelSet lit_pixels(const ScriptedMachine& machine) { return pixels_not_of_color(machine.pixels(), 0); }
+
+struct Stroke {
+    int x1, y1, x2, y2;
+};
+
+// The pixels of the strokes as the graphics library draws them, on a cleared screen that is cleared again.
+inline PixelSet library_strokes(const ScriptedMachine& machine, const std::vector<Stroke>& strokes) {
+    graphics_clear_screen();
+    graphics_set_color(15);
+    for (const Stroke& stroke : strokes) {
+        graphics_move_to(stroke.x1, stroke.y1);
+        graphics_line_to(stroke.x2, stroke.y2);
+    }
+    const PixelSet pixels = lit_pixels(machine);
+    graphics_clear_screen();
+    return pixels;
+}
 
 // The pixels in which two screens differ.
 inline PixelSet changed_pixels(const ScreenImage& before, const ScreenImage& after) {

@@ -101,21 +101,6 @@ TEST_P(Railroads, OutsideTheMapDrawNothingWhenClipped) {
     EXPECT_TRUE(lit_pixels(machine_).empty());
 }
 
-struct Stroke {
-    int x1, y1, x2, y2;
-};
-
-PixelSet library_polyline(const ScriptedMachine& machine, const std::vector<Stroke>& strokes) {
-    graphics_clear_screen();
-    graphics_set_color(15);
-    for (const Stroke& stroke : strokes) {
-        graphics_move_to(stroke.x1, stroke.y1);
-        graphics_line_to(stroke.x2, stroke.y2);
-    }
-    const PixelSet pixels = lit_pixels(machine);
-    graphics_clear_screen();
-    return pixels;
-}
 
 // A vertical segment drawn upward has slope -16000, nearly -90 degrees: the point 0.3 of the way, (100, 170),
 // moves by (-6, 6) turned, to (105, 176), and the arrow runs 20 pixels up from there with its head at the top:
@@ -124,7 +109,7 @@ TEST(OnewayArrows, OnAVerticalSegmentDrawnUpwardPointUp) {
     ScriptedMachine machine;
     start_display(Adapter::ega);
     const PixelSet expected =
-        library_polyline(machine, {{105, 176, 105, 156}, {105, 156, 107, 162}, {107, 162, 103, 161}, {103, 161, 105, 156}});
+        library_strokes(machine, {{105, 176, 105, 156}, {105, 156, 107, 162}, {107, 162, 103, 161}, {103, 161, 105, 156}});
     place_oneway_arrow(100, 200, 100, 100, ArrowDirection::forward, 15);
     EXPECT_EQ(lit_pixels(machine), expected);
 }
@@ -134,9 +119,9 @@ TEST(OnewayArrows, PointTheWayTrafficGoes) {
     ScriptedMachine machine;
     start_display(Adapter::ega);
     const PixelSet to_the_right =
-        library_polyline(machine, {{124, 56, 144, 56}, {144, 56, 138, 58}, {138, 58, 138, 54}, {138, 54, 144, 56}});
+        library_strokes(machine, {{124, 56, 144, 56}, {144, 56, 138, 58}, {138, 58, 138, 54}, {138, 54, 144, 56}});
     const PixelSet to_the_left =
-        library_polyline(machine, {{144, 56, 124, 56}, {124, 56, 130, 58}, {130, 58, 130, 54}, {130, 54, 124, 56}});
+        library_strokes(machine, {{144, 56, 124, 56}, {124, 56, 130, 58}, {130, 58, 130, 54}, {130, 54, 124, 56}});
     place_oneway_arrow(100, 50, 200, 50, ArrowDirection::forward, 15);
     EXPECT_EQ(lit_pixels(machine), to_the_right);
     graphics_clear_screen();

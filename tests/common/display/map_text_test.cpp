@@ -16,22 +16,6 @@
 
 namespace {
 
-struct Stroke {
-    int x1, y1, x2, y2;
-};
-
-// The pixels of the strokes as the graphics library draws them.
-PixelSet library_strokes(const ScriptedMachine& machine, const std::vector<Stroke>& strokes) {
-    graphics_clear_screen();
-    graphics_set_color(15);
-    for (const Stroke& stroke : strokes) {
-        graphics_move_to(stroke.x1, stroke.y1);
-        graphics_line_to(stroke.x2, stroke.y2);
-    }
-    const PixelSet pixels = lit_pixels(machine);
-    graphics_clear_screen();
-    return pixels;
-}
 
 // The glyph records of the table given byte for byte, decoded by hand for a normal-size character whose cell
 // starts at (100, 100): a glyph point (gx, gy) lies at half pixel (208 + (3 gx >> 1), 208 + (5 gy >> 2)), and the
