@@ -5,10 +5,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+#include "common/base/segment_clip.h"
 
-// Slope of a vertical segment, and inverse slope of a horizontal one, in the clipping below.
-constexpr double steep_slope = 16000.0;
+namespace {
 
 // Truncates towards zero as a cast would, held to the 32-bit range so that no value is undefined.
 std::int32_t truncate_wide(double value) {
@@ -20,8 +19,6 @@ std::int32_t truncate_wide(double value) {
 // Results that are clipped to the map or to a segment narrow here, once; a wider value wraps as the 16-bit
 // store did.
 std::int16_t truncate_short(double value) { return static_cast<std::int16_t>(truncate_wide(value)); }
-
-bool between_either_way(double value, int a, int b) { return (a <= value && value <= b) || (b <= value && value <= a); }
 
 double square(double value) { return value * value; }
 
@@ -69,50 +66,7 @@ BoxSide point_outside_box(Box box, Point point) {
 }
 
 bool segment_crosses_box(Box box, Point& a, Point& b) {
-    const int xmin = box.x1, ymin = box.y1, xmax = box.x2, ymax = box.y2;
-    if ((a.x < xmin && b.x < xmin) || (a.x > xmax && b.x > xmax) || (a.y > ymax && b.y > ymax) ||
-        (a.y < ymin && b.y < ymin))
-        return false;
-    const auto inside = [&](Point p) { return xmin <= p.x && p.x <= xmax && ymin <= p.y && p.y <= ymax; };
-    if (inside(a) && inside(b)) return true;
-
-    double slope = 0;
-    double inverse = steep_slope;
-    if (a.y != b.y) {
-        if (a.x == b.x) {
-            slope = steep_slope;
-            inverse = 0;
-        } else {
-            slope = static_cast<double>(b.y - a.y) / static_cast<double>(b.x - a.x);
-            inverse = 1 / slope;
-        }
-    }
-
-    // Each crossing moves an end point onto the edge, so the next edge is measured from the clipped point.
-    bool crosses = false;
-    if (a.x > b.x) std::swap(a, b);
-    if (a.x <= xmin && xmin <= b.x) {
-        const double yy = (xmin - a.x) * slope + a.y;
-        a = {box.x1, truncate_short(yy)};
-        crosses = crosses || between_either_way(yy, ymin, ymax);
-    }
-    if (a.x <= xmax && xmax <= b.x) {
-        const double yy = (xmax - a.x) * slope + a.y;
-        b = {box.x2, truncate_short(yy)};
-        crosses = crosses || between_either_way(yy, ymin, ymax);
-    }
-    if (a.y > b.y) std::swap(a, b);
-    if (a.y <= ymin && ymin <= b.y) {
-        const double xx = (ymin - a.y) * inverse + a.x;
-        a = {truncate_short(xx), box.y1};
-        crosses = crosses || between_either_way(xx, xmin, xmax);
-    }
-    if (a.y <= ymax && ymax <= b.y) {
-        const double xx = (ymax - a.y) * inverse + a.x;
-        b = {truncate_short(xx), box.y2};
-        crosses = crosses || between_either_way(xx, xmin, xmax);
-    }
-    return crosses;
+    return clip_segment_to_box(box.x1, box.y1, box.x2, box.y2, a, b, truncate_short);
 }
 
 bool segment_crosses_box_args(Box box, Point a, Point b) { return segment_crosses_box(box, a, b); }
