@@ -18,7 +18,7 @@ struct MapView {
     std::int32_t screen_scale_y = 0;
 };
 
-// Written only by the view computation.
+// The view window is set by the view commands; the view computation orders and limits it and sets the scales.
 extern MapView map_view;
 
 [[nodiscard]] ScreenPoint map_to_screen(Point map);

@@ -1,0 +1,29 @@
+// Place tokens: the small symbols that show places on the map. A place gets the token of the first of the
+// ten place token setups of the settings whose type pattern matches the place's type; the token is drawn at
+// the place's map point. Place insertion, the place search and the route drawing draw single tokens with
+// settings of their own through the same drawing.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/base/geometry.h"
+#include "mapdata/settings_in_use.h"
+
+// The index of the first setup in use whose pattern matches the place type by the street-name pattern rules,
+// or is exactly "*.*"; none when no setup matches. A setup with an empty pattern is not in use.
+[[nodiscard]] std::optional<int> place_token_setup(std::string_view place_type);
+
+struct PlaceToken {
+    TokenSymbol symbol = TokenSymbol::box;
+    bool filled = false;
+    int color = 0;  // 0: nothing visible
+    int size = 0;   // the half height in pixels; the half width is trunc(size x 1.25)
+};
+
+// The token of a setup, its fields in use.
+[[nodiscard]] PlaceToken place_token_of_setup(int setup_index);
+
+// Draws the token at the map point, clipped to the map. False when the point is not in the view (nothing
+// drawn); true otherwise, also when the token's colour is 0 or its size 0, which draw nothing.
+bool draw_place_token(Point place, const PlaceToken& token);
