@@ -1,0 +1,51 @@
+#include "shell/command_line_files.h"
+
+#include "mapdata/areas.h"
+#include "platform/files/path.h"
+#include "shell/command_line.h"
+
+namespace {
+
+// A sub-file named without a folder of its own lies beside the set that names it.
+std::string sub_file_base_name(const std::string& area_a_name, const std::string& sub_filename) {
+    if (path_drive_letter(sub_filename) != 0 || last_path_component(sub_filename) != sub_filename)
+        return sub_filename;
+    const std::size_t folder_length = area_a_name.size() - last_path_component(area_a_name).size();
+    return area_a_name.substr(0, folder_length) + sub_filename;
+}
+
+void open_area_a_with_sub_file(const std::string& base_name) {
+    AreaDescriptor& area_a = area_descriptor(AREA_A);
+    area_a.base_name = base_name;
+    const bool opened = open_street_set(AREA_A);
+    area_a.sub_file_loaded = false;
+    if (!opened || area_a.header.sub_filename.empty()) return;
+    area_descriptor(AREA_B).base_name = sub_file_base_name(base_name, area_a.header.sub_filename);
+    area_a.sub_file_loaded = open_street_set(AREA_B);
+}
+
+// True when an area took the set.
+bool give_set_to_free_area(const std::string& base_name) {
+    if (!area_descriptor(AREA_A).used()) {
+        open_area_a_with_sub_file(base_name);
+        return true;
+    }
+    for (const AreaNumber area : {AREA_B, AREA_C}) {
+        if (area_descriptor(area).used()) continue;
+        area_descriptor(area).base_name = base_name;
+        [[maybe_unused]] const bool opened = open_street_set(area);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool load_command_line_files(std::span<const std::string> arguments) {
+    bool taken = false;
+    for (const std::string& argument : arguments) {
+        if (data_file_kind(argument) != DataFileKind::street_set) continue;
+        if (give_set_to_free_area(street_set_base_name(argument))) taken = true;
+    }
+    return taken;
+}

@@ -1,0 +1,128 @@
+#include "shell/command_loop.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/console/command_bar.h"
+#include "common/console/help_reader.h"
+#include "common/console/keys.h"
+#include "common/console/message_line.h"
+#include "common/console/popup_menu.h"
+#include "common/console/text_output.h"
+#include "common/display/map_frame.h"
+#include "common/display/screen_save.h"
+#include "mapdata/settings.h"
+#include "mapdata/settings_in_use.h"
+#include "platform/pc/quit_requests.h"
+#include "view/map_rendering.h"
+#include "view/view_control.h"
+#include "view/view_window.h"
+
+std::uint8_t main_bar = 1;
+
+namespace {
+
+constexpr std::uint8_t SECOND_BAR = 2;
+constexpr KeyCode BAR_SWITCH_KEY = ' ';
+
+const std::vector<std::string> HELP_BOX_TITLES = {" --- Help Information ---", "Choose a topic:"};
+const std::vector<std::string> HELP_BOX_ITEMS = {"1. Using commands", "2. The keyboard", "3. List of commands",
+                                                 "4. None of the above"};
+
+// The located places that the Main Map fits; the place table fills them once places can be read.
+std::span<const Point> located_place_points() { return {}; }
+
+// Polls until a key comes, each key first through the bar's highlight keys and the cursor moves. A quit
+// request at the wait comes back as ESC.
+KeyCode read_command_key() {
+    for (;;) {
+        const KeyOrMouse input = read_key_or_mouse_event();
+        KeyCode key = input.key;
+        menu_bar_key(key);
+        move_cursor_by_key(key);
+        if (key != KEY_NONE) return key;
+        if (!input.came && wait_for_user()) return KEY_ESC;
+    }
+}
+
+void show_bar_highlighting(KeyCode key) {
+    show_main_menu_bar();
+    menu_bar_highlight_key(key);
+}
+
+void show_help_box() {
+    KeyCode choice = KEY_NONE;
+    {
+        const PopupLevel level;
+        choice = popup_menu(HELP_BOX_TITLES, HELP_BOX_ITEMS);
+    }
+    switch (choice) {
+    case '1': show_help_topic(HelpTopic::using_commands); break;
+    case '2': show_help_topic(HelpTopic::keyboard); break;
+    case '3': show_help_topic(HelpTopic::list_of_commands); break;
+    default: break;
+    }
+    restore_screen();
+}
+
+enum class LoopGoesOn : bool { no, yes };
+
+LoopGoesOn run_command(KeyCode key) {
+    switch (key) {
+    case BAR_SWITCH_KEY:
+        ++main_bar;
+        command_bar.item = 1;
+        show_bar_highlighting(BAR_SWITCH_KEY);
+        break;
+    case 'Z':
+        zoom_command();
+        show_bar_highlighting(key);
+        break;
+    case 'V':
+        view_menu(located_place_points());
+        show_bar_highlighting(key);
+        break;
+    case KEY_F1:
+        show_help_box();
+        show_bar_highlighting(key);
+        break;
+    case 'Q':
+        if (ask_yes_no(QUIT_QUESTION)) return LoopGoesOn::no;
+        restore_screen();
+        show_bar_highlighting(key);
+        break;
+    default: break;
+    }
+    return LoopGoesOn::yes;
+}
+
+}  // namespace
+
+void show_main_menu_bar() {
+    clear_status_line();
+    set_cursor_pos(MESSAGE_LINE_ROW, 0);
+    if (main_bar != SECOND_BAR) main_bar = 1;
+    menu_bar_parse(main_bar == SECOND_BAR ? MAIN_BAR_2 : MAIN_BAR_1);
+    menu_bar_draw();
+}
+
+void main_command_loop() {
+    draw_map_frame();
+    save_screen();
+    show_main_menu_bar();
+    while (!quit_requested()) {
+        popup_menu_pop();
+        const Point shown_at = map_cursor;
+        draw_map_cursor(shown_at);
+        const KeyCode key = read_command_key();
+        if (auto_scroll_in_use(settings) && map_redrawn_by_scroll) {
+            map_redrawn_by_scroll = false;
+            show_main_menu_bar();
+        } else {
+            draw_map_cursor(shown_at);
+        }
+        if (quit_requested()) return;
+        if (run_command(upper_case_key(key)) == LoopGoesOn::no) return;
+    }
+}

@@ -1,0 +1,128 @@
+#include "shell/kartova_program.h"
+
+#include "common/console/command_bar.h"
+#include "common/console/console_settings.h"
+#include "common/console/echoes.h"
+#include "common/console/message_line.h"
+#include "common/console/mouse_input.h"
+#include "common/console/text_output.h"
+#include "common/display/adapter.h"
+#include "common/display/cell_text.h"
+#include "common/display/colors.h"
+#include "common/display/map_frame.h"
+#include "common/display/map_text.h"
+#include "common/display/map_transform.h"
+#include "mapdata/areas.h"
+#include "mapdata/settings.h"
+#include "mapdata/settings_in_use.h"
+#include "platform/files/file_io.h"
+#include "platform/pc/graphics_library.h"
+#include "platform/pc/quit_requests.h"
+#include "shell/adapter_choice.h"
+#include "shell/command_line.h"
+#include "shell/command_line_files.h"
+#include "shell/command_loop.h"
+#include "shell/title_screen.h"
+#include "view/view_control.h"
+#include "view/view_window.h"
+
+namespace {
+
+constexpr Box START_VIEW{5000, 5000, 10000, 10000};
+constexpr Point START_CURSOR{10000, 10000};
+// The mouse driver never doubles its speed.
+constexpr std::int16_t MOUSE_DOUBLE_SPEED_THRESHOLD = 32000;
+constexpr int FAREWELL_ATTRIBUTE = 7;
+
+void reset_memory_areas() {
+    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+}
+
+void remove_if_present(std::string_view name) { [[maybe_unused]] const bool removed = remove_file(name); }
+
+void give_start_values() {
+    map_text_size = TextSize::normal;
+    map_text_clip = Clip::to_map;
+    remove_if_present(TEMP_FILE2_NAME);
+    set_map_aspect();
+    command_bar.item = 1;
+    main_bar = 1;
+    console_settings.printer_echo = false;
+    console_settings.send_area_echo = false;
+    map_view.window = START_VIEW;
+    set_map_clip_window();
+}
+
+void read_the_settings() {
+    set_ui_colors();
+    read_settings();
+    map_text_color = label_color_in_use(settings);
+}
+
+void set_up_the_mouse() {
+    if (detect_mouse()) mouse_set_speed(MOUSE_DOUBLE_SPEED_THRESHOLD);
+}
+
+// With no set named, the File Commands menu would open here; until it stands, the cursor goes to the centre
+// of the view as the menu would leave it.
+void center_cursor_in_view() {
+    compute_view();
+    const Box& view = map_view.window;
+    set_cursor_limited(static_cast<std::int64_t>((view.x2 - view.x1) * 0.5 + view.x1),
+                       static_cast<std::int64_t>((view.y2 - view.y1) * 0.5 + view.y1));
+}
+
+// The Main Map fits the located places too, once the place table can hold them.
+void show_the_loaded_map() { show_main_map({}); }
+
+// /AP and /Z= end the program after start-up. A /Z= that is not a number says so.
+void run_one_job_options(std::span<const std::string> arguments) {
+    const std::optional<std::string> located = find_option(arguments, OPTION_LOCATED_PLACES);
+    if (located && !located_places_width(*located)) show_message_wait(PLACE_NOT_FOUND);
+}
+
+}  // namespace
+
+int run_kartova(std::span<const std::string> arguments) {
+    if (!choose_adapter(arguments)) {
+        report_no_adapter();
+        return EXIT_STATUS_NO_ADAPTER;
+    }
+    set_video_page(0);
+    reset_memory_areas();
+    give_start_values();
+    read_the_settings();
+
+    show_title_screen();
+    if (!args_name_data_files(arguments)) wait_any_key_line();
+    if (quit_requested()) return exit_program();
+    clear_graphics_screen();
+    set_cursor_pos(0, 0);
+    set_up_the_mouse();
+    remove_if_present(SEND_AREA_FILE_NAME);
+    map_cursor = START_CURSOR;
+
+    const bool one_job = find_option(arguments, OPTION_AUTO_PLACE) || find_option(arguments, OPTION_LOCATED_PLACES);
+    if (!load_command_line_files(arguments))
+        center_cursor_in_view();
+    else if (!one_job)
+        show_the_loaded_map();
+
+    if (one_job)
+        run_one_job_options(arguments);
+    else
+        main_command_loop();
+    return exit_program();
+}
+
+int exit_program() {
+    remove_if_present(TEMP_FILE_NAME);
+    remove_if_present(TEMP_FILE2_NAME);
+    clear_graphics_screen();
+    reset_memory_areas();
+    [[maybe_unused]] const int mode_set = graphics_set_video_mode(GRAPHICS_MODE_START_UP);
+    [[maybe_unused]] const bool written = write_settings();
+    set_cursor_pos(0, 0);
+    write_text_attr(FAREWELL_TEXT, FAREWELL_ATTRIBUTE);
+    return EXIT_STATUS_DONE;
+}

@@ -1,0 +1,27 @@
+// KARTOVA's entry and exit: choosing the adapter, the start values, the settings, the title screen, the mouse,
+// the files of the command line, the command loop, and the one shutdown that every ending but a missing
+// adapter goes through, so that the settings are always written back. A quit requested by closing the window
+// or by a signal ends the command loop at its next wait and leads through the same shutdown.
+//
+// The options /AP and /Z= are read and end the program after start-up, without the command loop; the work they
+// ask for (automatic placing, showing the located places) comes with the place table.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+inline constexpr int EXIT_STATUS_DONE = 0;
+inline constexpr int EXIT_STATUS_NO_ADAPTER = 1;
+
+inline constexpr std::string_view TEMP_FILE_NAME = "kv000.tmp";
+inline constexpr std::string_view TEMP_FILE2_NAME = "kv001.tmp";
+inline constexpr std::string_view PLACE_NOT_FOUND = "Place not found.";
+inline constexpr std::string_view FAREWELL_TEXT = "bye!";
+
+// The whole run, given the arguments after the program's name; the exit status.
+[[nodiscard]] int run_kartova(std::span<const std::string> arguments);
+
+// The shutdown: the temporary files removed, the sets closed, the start-up video mode back, the settings
+// written, FAREWELL_TEXT on the terminal. Returns EXIT_STATUS_DONE.
+[[nodiscard]] int exit_program();
