@@ -1,6 +1,5 @@
 #include "shell/command_loop.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,6 @@ constexpr KeyCode BAR_SWITCH_KEY = ' ';
 const std::vector<std::string> HELP_BOX_TITLES = {" --- Help Information ---", "Choose a topic:"};
 const std::vector<std::string> HELP_BOX_ITEMS = {"1. Using commands", "2. The keyboard", "3. List of commands",
                                                  "4. None of the above"};
-
-// The located places that the Main Map fits; the place table fills them once places can be read.
-std::span<const Point> located_place_points() { return {}; }
 
 // Polls until a key comes, each key first through the bar's highlight keys and the cursor moves. A quit
 // request at the wait comes back as ESC.
@@ -80,7 +76,7 @@ LoopGoesOn run_command(KeyCode key) {
         show_bar_highlighting(key);
         break;
     case 'V':
-        view_menu(located_place_points());
+        view_menu();
         show_bar_highlighting(key);
         break;
     case KEY_F1:

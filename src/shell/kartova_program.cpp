@@ -72,8 +72,7 @@ void center_cursor_in_view() {
                        static_cast<std::int64_t>((view.y2 - view.y1) * 0.5 + view.y1));
 }
 
-// The Main Map fits the located places too, once the place table can hold them.
-void show_the_loaded_map() { show_main_map({}); }
+void show_the_loaded_map() { show_main_map(); }
 
 // /AP and /Z= end the program after start-up. A /Z= that is not a number says so.
 void run_one_job_options(std::span<const std::string> arguments) {

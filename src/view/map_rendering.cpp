@@ -21,6 +21,7 @@
 #include "mapdata/settings_in_use.h"
 #include "mapdata/street_walk.h"
 #include "platform/pc/graphics_library.h"
+#include "view/place_tokens.h"
 #include "view/view_window.h"
 
 ScreenCoord scale_bar_shown_x = 0;
@@ -201,6 +202,8 @@ void redraw_map_body(RedrawMode) {
     compute_view();
     show_prompt_line("One moment please...    <ESC to stop>");
     [[maybe_unused]] const std::int32_t count = draw_streets_and_grid();
+    mark_all_places_offscreen();
+    [[maybe_unused]] const int places = places_shown_in_use(settings) ? draw_places() : 0;
     if (compass_on_in_use(settings)) draw_north_arrow(settings.compass_x, settings.compass_y);
     if (scale_bar_on_in_use(settings)) draw_scale_bar();
     save_screen();

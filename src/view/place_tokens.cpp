@@ -5,6 +5,7 @@
 #include "common/display/frames.h"
 #include "common/display/lines.h"
 #include "common/display/map_transform.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_default_values.h"
 
@@ -73,4 +74,22 @@ bool draw_place_token(Point place, const PlaceToken& token) {
         draw_token_outline(token.symbol, centre, half_height, half_width - (size - half_height), token.color);
     plot_pixel(centre.x, centre.y, token.color);
     return true;
+}
+
+void mark_all_places_offscreen() {
+    for (PlaceRecord& place : places_in_use()) place.not_drawn = true;
+}
+
+void mark_place_drawn(int place_index) { place_table[static_cast<size_t>(place_index)].not_drawn = false; }
+
+int draw_places() {
+    int in_view = 0;
+    for (int index = 0; index < place_count; ++index) {
+        const PlaceRecord& place = place_table[static_cast<size_t>(index)];
+        const std::optional<int> setup = place_token_setup(place.type);
+        if (!setup) continue;
+        if (point_in_view(place.point())) ++in_view;
+        if (draw_place_token(place.point(), place_token_of_setup(*setup))) mark_place_drawn(index);
+    }
+    return in_view;
 }

@@ -27,3 +27,12 @@ struct PlaceToken {
 // Draws the token at the map point, clipped to the map. False when the point is not in the view (nothing
 // drawn); true otherwise, also when the token's colour is 0 or its size 0, which draw nothing.
 bool draw_place_token(Point place, const PlaceToken& token);
+
+// Marks every place of the table as not drawn; every redraw does so before it draws the tokens, so that after
+// it exactly the places whose tokens are on the picture carry a cleared mark.
+void mark_all_places_offscreen();
+void mark_place_drawn(int place_index);
+
+// Draws the token of every place whose type has a setup, clearing the mark of each place whose token lies in
+// the view (drawn, or invisible by its setup). The number of places with a setup inside the view.
+int draw_places();

@@ -199,7 +199,7 @@ void zoom_command() {
     }
 }
 
-void view_menu(std::span<const Point> places) {
+void view_menu() {
     KeyCode choice = KEY_NONE;
     do {
         {
@@ -208,7 +208,7 @@ void view_menu(std::span<const Point> places) {
             popup_menu_close();
         }
         switch (choice) {
-        case '1': show_main_map(places); break;
+        case '1': show_main_map(); break;
         case '2': redraw_map(); break;
         case '3': scroll_half_screen('8'); break;
         case '4': scroll_half_screen('2'); break;
@@ -228,7 +228,7 @@ void view_menu(std::span<const Point> places) {
     } while (choice == KEY_F1);
 }
 
-void show_main_map(std::span<const Point> places) {
-    fit_main_map(places);
+void show_main_map() {
+    fit_main_map();
     redraw_map();
 }

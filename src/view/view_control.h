@@ -1,12 +1,7 @@
 // The view commands that the command loop and the cursor loops call: cursor steps with the keypad, the arrows
 // and the function keys, the scroll that follows a cursor leaving the view, half-screen scrolls, the Zoom
 // command, the View menu and the Main Map.
-//
-// The Main Map fits the located places too; until the place table stands in the data store its callers hand
-// over the place points.
 #pragma once
-
-#include <span>
 
 #include "common/base/geometry.h"
 #include "common/console/keys.h"
@@ -23,9 +18,9 @@ void move_cursor_by_key(KeyCode key);
 bool scroll_half_screen(KeyCode key);
 
 void zoom_command();
-void view_menu(std::span<const Point> places);
+void view_menu();
 // fit_main_map, then the redraw.
-void show_main_map(std::span<const Point> places);
+void show_main_map();
 
 inline constexpr int ZOOM_HELP_TOPIC = 6;
 inline constexpr int VIEW_MENU_HELP_TOPIC = 27;

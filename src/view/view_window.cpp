@@ -8,6 +8,7 @@
 #include "common/display/adapter.h"
 #include "common/display/map_transform.h"
 #include "mapdata/areas.h"
+#include "mapdata/place_table.h"
 
 Point map_cursor{7500, 7500};
 double map_aspect = 1.905 * 0.8125;
@@ -60,15 +61,16 @@ void set_transform_scales(std::int64_t height) {
 bool is_located(Point place) { return place.x != 0 || place.y != 0; }
 
 // The main map's start box: the borders of the first loaded area, else a box around the first located place.
-bool main_map_start_box(std::span<const Point> places, Box& box) {
+bool main_map_start_box(Box& box) {
     for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
         if (!area_descriptor(area).used()) continue;
         const auto& borders = area_descriptor(area).header.main_map_borders;
         box = {borders[0], borders[1], borders[2], borders[3]};
         return true;
     }
-    if (places.size() < 2) return false;
-    for (const Point place : places) {
+    if (place_count < 2) return false;
+    for (const PlaceRecord& record : places_in_use()) {
+        const Point place = record.point();
         if (!is_located(place)) continue;
         box = {clamp_map_coord(place.x - PLACE_BOX_MARGIN), clamp_map_coord(place.y - PLACE_BOX_MARGIN),
                clamp_map_coord(place.x + PLACE_BOX_MARGIN), clamp_map_coord(place.y + PLACE_BOX_MARGIN)};
@@ -150,10 +152,10 @@ bool center_view_at_cursor() {
                             map_cursor.y + half_height);
 }
 
-void fit_main_map(std::span<const Point> places) {
+void fit_main_map() {
     show_prompt_line("One moment please... ");
     Box box;
-    if (!main_map_start_box(places, box)) {
+    if (!main_map_start_box(box)) {
         map_view.window = EMPTY_MAIN_MAP;
         [[maybe_unused]] const bool fitted = center_view_at_cursor();
         return;
@@ -164,8 +166,8 @@ void fit_main_map(std::span<const Point> places) {
         extend_box({borders[0], borders[1]}, box);
         extend_box({borders[2], borders[3]}, box);
     }
-    for (const Point place : places)
-        if (is_located(place)) extend_box(place, box);
+    for (const PlaceRecord& place : places_in_use())
+        if (is_located(place.point())) extend_box(place.point(), box);
     normalize_box(box);
     fit_box_to_aspect(box);
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "common/base/geometry.h"
 #include "common/console/keys.h"
@@ -48,7 +47,7 @@ void set_cursor_limited(std::int64_t x, std::int64_t y);
 // The view of the same size centred at the cursor, each corner limited to 1..32000; true when none had to be.
 [[nodiscard]] bool center_view_at_cursor();
 
-// The view around all loaded maps and the located places among `places` (those with x or y not 0), fitted to
-// the aspect; a cursor outside it moves to its centre. With no area loaded and fewer than two places, or none
+// The view around all loaded maps and the located places of the place table (those with x or y not 0), fitted
+// to the aspect; a cursor outside it moves to its centre. With no area loaded and fewer than two places, or none
 // of them located, the view is 15000..20000 centred at the cursor. Shows "One moment please... ".
-void fit_main_map(std::span<const Point> places);
+void fit_main_map();

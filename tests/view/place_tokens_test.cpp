@@ -6,9 +6,12 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "common/display/map_transform.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
+#include "view/map_rendering.h"
 #include "view_fixture.h"
 
 namespace {
@@ -96,5 +99,92 @@ TEST_F(PlaceTokens, ASetupsFieldsOutsideTheirRangesAreTakenAsTheirDefaults) {
     EXPECT_EQ(token.color, 14);
     EXPECT_EQ(token.size, 1);
 }
+
+
+// Every place of the table: a HOTEL setup draws a plus sign of size 2 (half width trunc(2.5) = 2).
+class PlacesOfTheTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (PlaceTokenSetup& setup : settings.place_token_setups) setup = {};
+        settings.place_token_setups[0] = {"HOTEL", 4, 0, 14, 2};
+        settings.place_token_setups[1] = {"DARK", 4, 0, 0, 2};
+        settings.places_shown = 1;
+        map_view.window = {5000, 5000, 10000, 10000};
+        compute_view();
+    }
+    static void add(Point point, const char* type) { ASSERT_TRUE(append_place(place_record(point, type, "A"))); }
+    static std::vector<bool> marks() {
+        std::vector<bool> not_drawn;
+        for (const PlaceRecord& place : places_in_use()) not_drawn.push_back(place.not_drawn);
+        return not_drawn;
+    }
+    PixelSet drawn() const { return lit_pixels(view_.console.machine.pixels()); }
+    ViewMachine view_;
+};
+
+TEST_F(PlacesOfTheTable, OnlyPlacesInTheViewWithASetupAreDrawnCountedAndMarked) {
+    add({12000, 6500}, "HOTEL");  // right of the view
+    add({7500, 6500}, "HOTEL");
+    add({6000, 6000}, "PARK");    // no setup
+    add({0, 6500}, "HOTEL");      // not yet placed
+    add({6000, 6000}, "DARK");  // colour 0: nothing shows, yet it counts as drawn
+    mark_all_places_offscreen();
+    EXPECT_EQ(draw_places(), 2);
+    EXPECT_EQ(marks(), (std::vector<bool>{true, false, true, true, false}));
+    PixelSet expected;
+    for (int d = -2; d <= 2; ++d) expected.insert({{X, Y + d}, {X + d, Y}});
+    EXPECT_EQ(drawn(), expected);
+}
+
+TEST_F(PlacesOfTheTable, EveryRedrawMarksAfreshAndNoneWhenPlacesAreNotShown) {
+    add({7500, 6500}, "HOTEL");
+    add({6000, 6000}, "HOTEL");
+    redraw_map();
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false}));
+    map_view.window = {7000, 6200, 12000, 11200};  // 6000, 6000 is now outside
+    redraw_map();
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true}));
+    settings.places_shown = 0;
+    redraw_map();
+    EXPECT_EQ(marks(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(PlacesOfTheTable, AFullTableIsDrawnToItsLastPlace) {
+    for (int i = 0; i < PLACE_CAPACITY - 1; ++i) add({12000, 6500}, "HOTEL");
+    add({7500, 6500}, "HOTEL");
+    mark_all_places_offscreen();
+    EXPECT_EQ(draw_places(), 1);
+    EXPECT_FALSE(place_table[PLACE_CAPACITY - 1].not_drawn);
+    EXPECT_TRUE(place_table[PLACE_CAPACITY - 2].not_drawn);
+    EXPECT_EQ(drawn().size(), 9u);
+}
+
+// The same place in the 5000..10000 view on each adapter: CGA x = 2500 x 4232 >> 15 = 322, y = 1500 x 3386 >>
+// 16 = 77; EGA 324, 155; Hercules x = 2500 x 9628 >> 16 = 367, y = 1500 x 7703 >> 16 = 176.
+struct TokenCentre {
+    VideoMode mode;
+    int x, y;
+};
+
+class PlaceOnEachAdapter : public ::testing::TestWithParam<TokenCentre> {};
+
+TEST_P(PlaceOnEachAdapter, AFilledBoxOfSize1IsThreeWideAndThreeHigh) {
+    const TokenCentre centre = GetParam();
+    ViewMachine view(centre.mode);
+    for (PlaceTokenSetup& setup : settings.place_token_setups) setup = {};
+    settings.place_token_setups[0] = {"*.*", 0, 1, 1, 1};
+    map_view.window = {5000, 5000, 10000, 10000};
+    compute_view();
+    ASSERT_TRUE(append_place(place_record({7500, 6500}, "INN", "A")));
+    EXPECT_EQ(draw_places(), 1);
+    PixelSet expected;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) expected.insert({centre.x + dx, centre.y + dy});
+    EXPECT_EQ(lit_pixels(view.console.machine.pixels()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, PlaceOnEachAdapter,
+                         ::testing::Values(TokenCentre{VideoMode::cga, 322, 77}, TokenCentre{VideoMode::ega, 324, 155},
+                                           TokenCentre{VideoMode::hercules, 367, 176}));
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_P(SampleTown, ItsMainMapShowsEveryStreetInTheView) {
     area_descriptor(AREA_A).base_name = "town";
     ASSERT_TRUE(open_street_set(AREA_A));
     settings.grid_on = 1;
-    show_main_map({});
+    show_main_map();
     const std::int32_t drawn = draw_streets();
     EXPECT_EQ(drawn, streets_in_view());
     EXPECT_GT(drawn, 200);

@@ -156,7 +156,7 @@ TEST_F(ViewControl, TheZoomBoxIsShownOnTheMapAndGoesWithESC) {
 
 TEST_F(ViewControl, CenterAtCursorNearTheEdgeSaysSoAndCentresAsFarAsItCan) {
     map_cursor = {31000, 6000};
-    view_.console.machine.run_program([] { view_menu({}); });
+    view_.console.machine.run_program([] { view_menu(); });
     view_.console.machine.type("7");
     EXPECT_THAT(view_.console.row(24),
                 ::testing::StartsWith("The cursor is too close to the edge of the map to center correctly.  "));
@@ -168,7 +168,7 @@ TEST_F(ViewControl, CenterAtCursorNearTheEdgeSaysSoAndCentresAsFarAsItCan) {
 
 TEST_F(ViewControl, CenterAtCursorAwayFromTheEdgeJustRedraws) {
     map_cursor = {20000, 20000};
-    EXPECT_TRUE(run([] { view_menu({}); }, "7"));
+    EXPECT_TRUE(run([] { view_menu(); }, "7"));
     EXPECT_EQ(map_view.window, (Box{17500, 18385, 22500, 21615}));
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "common/console/console_fixture.h"
 #include "common/display/map_transform.h"
 #include "mapdata/areas.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "support/set_bytes.h"
 #include "view/view_window.h"
@@ -25,9 +27,11 @@ public:
         map_cursor = {7500, 6500};
         cursor_step_key = KEY_NONE;
         map_redrawn_by_scroll = false;
+        clear_places();
     }
     ~ViewMachine() {
         for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+        clear_places();
     }
     ViewMachine(const ViewMachine&) = delete;
     ViewMachine& operator=(const ViewMachine&) = delete;
@@ -43,6 +47,11 @@ public:
         console.folder.write(base + ".kv5", companion_header_bytes("STREET FILE5"));
         area_descriptor(area).base_name = base;
         ASSERT_TRUE(open_street_set(area)) << console.trimmed_row(24);
+    }
+
+    // Puts the places into the table after those already there, each of type "HOTEL".
+    static void add_places(std::initializer_list<Point> points) {
+        for (const Point point : points) ASSERT_TRUE(append_place(place_record(point, "HOTEL", "INN")));
     }
 
     ConsoleMachine console;

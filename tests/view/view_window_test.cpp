@@ -124,7 +124,7 @@ TEST(MainMap, OneSetShowsItsBordersFittedToTheAspect) {
     ViewMachine view;
     view.open_set(AREA_A, "town", {{15100, 15100, 15200, 15100, 0}});
     map_cursor = {100, 100};
-    fit_main_map({});
+    fit_main_map();
     // 1000 x 1000: 1000 x 1.5478125 + 15000 = 16547; the cursor goes to the centre.
     EXPECT_EQ(map_view.window, (Box{15000, 15000, 16547, 16000}));
     EXPECT_EQ(map_cursor, (Point{15773, 15500}));
@@ -134,27 +134,28 @@ TEST(MainMap, OneSetShowsItsBordersFittedToTheAspect) {
 TEST(MainMap, AWideBoxGetsItsHeightFromTheWidth) {
     ViewMachine view;
     view.open_set(AREA_A, "wide", {{15100, 15100, 15200, 15100, 0}}, {.borders = {1000, 2000, 5000, 2100}});
-    fit_main_map({});
+    fit_main_map();
     // 4000 / 1.5478125 = 2584.3.
     EXPECT_EQ(map_view.window, (Box{1000, 2000, 5000, 4584}));
 }
 
 TEST(MainMap, IgnoresUnlocatedPlacesAndStartsAtTheFirstLocatedOne) {
     ViewMachine view;
-    const Point places[] = {{0, 0}, {3000, 4000}, {3100, 4100}};
-    fit_main_map(places);
+    ViewMachine::add_places({{0, 0}, {3000, 4000}, {3100, 4100}});
+    fit_main_map();
     // 2900..3100 x 3900..4100: 200 x 1.5478125 + 2900 = 3209.
     EXPECT_EQ(map_view.window, (Box{2900, 3900, 3209, 4100}));
 }
 
 TEST(MainMap, WithoutAMapOrLocatedPlacesShowsFifteenToTwentyThousandAtTheCursor) {
     ViewMachine view;
-    const Point unlocated[] = {{0, 0}, {0, 0}};
-    const Point one_place[] = {{3000, 4000}};
-    for (const std::span<const Point> places : {std::span<const Point>(unlocated), std::span<const Point>(one_place),
-                                                std::span<const Point>()}) {
+    for (const std::initializer_list<Point> places : {std::initializer_list<Point>{{0, 0}, {0, 0}},
+                                                      std::initializer_list<Point>{{3000, 4000}},
+                                                      std::initializer_list<Point>{}}) {
+        clear_places();
+        ViewMachine::add_places(places);
         map_cursor = {10000, 12000};
-        fit_main_map(places);
+        fit_main_map();
         EXPECT_EQ(map_view.window, (Box{7500, 9500, 12500, 14500}));
     }
 }
