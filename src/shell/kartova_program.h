@@ -4,7 +4,7 @@
 // or by a signal ends the command loop at its next wait and leads through the same shutdown.
 //
 // The options /AP and /Z= are read and end the program after start-up, without the command loop; the work they
-// ask for (automatic placing, showing the located places) comes with the place table.
+// ask for (automatic placing, showing the located places) is not done yet.
 #pragma once
 
 #include <span>
