@@ -16,6 +16,16 @@ std::int32_t current_chain_link = END_OF_CHAIN;
 
 namespace {
 
+// Set when a read of a street file fails (not when it merely finds no record), as a stream's error flag is.
+bool street_file_read_failed = false;
+
+// A read of a set's file; a failure is kept for street_files_error.
+std::optional<size_t> read_set_bytes(AreaNumber area, SetFile file, std::uint64_t offset, std::span<std::uint8_t> bytes) {
+    const std::optional<size_t> got = area_descriptor(area).file(file).read_at(offset, bytes);
+    if (!got) street_file_read_failed = true;
+    return got;
+}
+
 // Records of one kind and one area, first..last held (inclusive); both -1 when empty.
 template <size_t RecordSize>
 class RecordWindow {
@@ -33,7 +43,7 @@ public:
         if (index < 0 || !area_descriptor(area).used()) return std::nullopt;
         if (owner_ != area || index < first_ || index > last_) {
             const std::optional<size_t> got =
-                area_descriptor(area).file(file).read_at(record_offset(index), std::span<std::uint8_t>(bytes_));
+                read_set_bytes(area, file, record_offset(index), std::span<std::uint8_t>(bytes_));
             const auto count = static_cast<std::int32_t>(got.value_or(0) / RecordSize);
             if (count == 0) {
                 empty();
@@ -165,7 +175,7 @@ void read_street_direct(std::int32_t index, AreaNumber area) {
     if (index < 0 || !area_descriptor(area).used()) return;
     std::array<std::uint8_t, STREET_RECORD_SIZE> bytes{};
     const std::optional<size_t> got =
-        area_descriptor(area).file(SetFile::Streets).read_at(entry_offset(index, STREET_RECORD_SIZE), bytes);
+        read_set_bytes(area, SetFile::Streets, entry_offset(index, STREET_RECORD_SIZE), bytes);
     if (got == STREET_RECORD_SIZE) current_street = decode_street_record(bytes);
 }
 
@@ -299,8 +309,8 @@ void read_name_index(std::int32_t name_number, AreaNumber area) {
     clear_name_index_entry();
     if (name_number < 0 || !area_descriptor(area).used()) return;
     std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> bytes{};
-    const std::optional<size_t> got = area_descriptor(area).file(SetFile::NameIndex)
-                                          .read_at(entry_offset(name_number, NAME_INDEX_ENTRY_SIZE), bytes);
+    const std::optional<size_t> got =
+        read_set_bytes(area, SetFile::NameIndex, entry_offset(name_number, NAME_INDEX_ENTRY_SIZE), bytes);
     if (got == NAME_INDEX_ENTRY_SIZE) current_name_index = decode_name_index_entry(bytes);
 }
 
@@ -322,8 +332,8 @@ void read_chain_link(std::int32_t index, AreaNumber area) {
     clear_chain_link();
     if (index < 0 || !area_descriptor(area).used()) return;
     std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> bytes{};
-    const std::optional<size_t> got = area_descriptor(area).file(SetFile::StreetChains)
-                                          .read_at(entry_offset(index, STREET_CHAIN_ENTRY_SIZE), bytes);
+    const std::optional<size_t> got =
+        read_set_bytes(area, SetFile::StreetChains, entry_offset(index, STREET_CHAIN_ENTRY_SIZE), bytes);
     if (got == STREET_CHAIN_ENTRY_SIZE) current_chain_link = decode_street_chain_entry(bytes);
 }
 
@@ -347,3 +357,11 @@ void invalidate_street_cache() {
 void invalidate_name_cache() { name_window.empty(); }
 
 void invalidate_address_cache() { address_window.empty(); }
+
+bool street_files_error() {
+    const bool failed = street_file_read_failed;
+    street_file_read_failed = false;
+    return failed;
+}
+
+void note_street_file_error() { street_file_read_failed = true; }

@@ -2,8 +2,9 @@
 // writers that the editing commands use. A walk over consecutive streets or names costs one read per
 // window of records; the binary search of the bands reads its probes directly and leaves the window alone.
 //
-// A global street number is the base of its area (0, 1000000, 2000000) plus its record index. Reads never
-// report errors: a record that cannot be read is not found. Every write is checked: a failure shows
+// A global street number is the base of its area (0, 1000000, 2000000) plus its record index. A record
+// that cannot be read is not found; a read that fails (rather than finding no record) is kept, as a
+// stream keeps its error flag, until street_files_error asks. Every write is checked: a failure shows
 // WRITE_FAILURE_NOTICE and the writer's result tells the caller to stop the edit.
 #pragma once
 
@@ -71,3 +72,8 @@ void clear_chain_link();
 void invalidate_street_cache();
 void invalidate_name_cache();
 void invalidate_address_cache();
+
+// True when a read of the street files has failed since the last time this was asked; asking clears it.
+[[nodiscard]] bool street_files_error();
+// Keeps a failure as a failed read does.
+void note_street_file_error();

@@ -35,6 +35,7 @@ enum StreetType {
     duplicate = 0, highway = 1, major_street = 2, railroad = 8, misc_line = 13, bold_line = 15,
 };
 constexpr int TRAFFIC_CLOSED = 0;
+constexpr std::string_view STREET_READ_FAILURE_NOTICE = "Problem reading street file.";
 
 // On CGA the highways, major streets and grid lines are drawn in colour 1, whatever their settings say.
 constexpr int CGA_LINE_COLOR = 1;
@@ -217,6 +218,10 @@ std::int32_t draw_streets_and_grid() {
 
 std::int32_t draw_streets() {
     draw_map_frame();
+    if (street_files_error()) {
+        (void)show_message_wait(STREET_READ_FAILURE_NOTICE);
+        return 0;
+    }
     std::int32_t count = 0;
     std::int32_t last_poll_block = -1;
     const StreetWalkView view = street_walk_view();

@@ -167,6 +167,24 @@ TEST(Areas, AMissingAddressFileIsCreatedSilentlyWithItsHeader) {
     EXPECT_EQ(current_address, empty_address_record());
 }
 
+// An address file that stands but cannot be opened (a folder, a link to nothing) is never made anew.
+TEST(Areas, AnAddressFileThatCannotBeOpenedIsNotCreatedAgain) {
+    for (const bool as_folder : {true, false}) {
+        StoreMachine store;
+        store.write_set("town", small_town());
+        const std::filesystem::path kv2 = store.folder() / "town.kv2";
+        std::filesystem::remove(kv2);
+        if (as_folder)
+            std::filesystem::create_directory(kv2);
+        else
+            std::filesystem::create_symlink(store.folder() / "gone.kv2", kv2);
+        EXPECT_FALSE(store.open(AREA_A, "town")) << as_folder;
+        EXPECT_THAT(store.last_notices, ElementsAre(notice("Problem creating address file. "))) << as_folder;
+        EXPECT_FALSE(std::filesystem::exists(store.folder() / "gone.kv2")) << as_folder;
+        EXPECT_FALSE(area_descriptor(AREA_A).used()) << as_folder;
+    }
+}
+
 TEST(Areas, AMissingSetIsCreatedEmptyOnYes) {
     StoreMachine store;
     area_descriptor(AREA_C).base_name = "new.set";

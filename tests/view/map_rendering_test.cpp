@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "common/display/colors.h"
+#include "common/display/lines.h"
 #include "common/display/screen_save.h"
+#include "mapdata/record_windows.h"
 #include "mapdata/settings.h"
 #include "view_fixture.h"
 
@@ -145,6 +147,20 @@ TEST(StreetDrawing, ESCStopsItAndNoStreetIsCounted) {
     EXPECT_EQ(draw_streets(), 2);
 }
 
+// A failed read of the street files is told once, at the next drawing, which then draws no street.
+TEST(StreetDrawing, AFailedReadIsToldAndTheStreetsAreNotDrawn) {
+    ViewMachine view;
+    view.open_set(AREA_A, "small", {{6000, 6000, 8000, 6000, 0}, {6000, 6100, 8000, 6100, 0}});
+    compute_view();
+    note_street_file_error();
+    std::int32_t count = -1;
+    view.console.machine.run_program([&] { count = draw_streets(); });
+    EXPECT_EQ(view.console.machine.screen_row(24).substr(0, 28), "Problem reading street file.");
+    view.console.machine.press(BIOS_KEY_ESC);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(draw_streets(), 2);  // asking cleared it
+}
+
 struct DecorationPlaces {
     VideoMode mode;
     int bar_row;     // the default row limited to the map and rounded down to a multiple of 8
@@ -200,6 +216,33 @@ TEST_P(Decorations, TheNorthArrowStandsAtItsPlace) {
     EXPECT_EQ(lit_pixels_in(screen, 1, 1, 300, 150), inside);
     EXPECT_EQ(compass_shown_x, 100);
     EXPECT_EQ(compass_shown_y, 60);
+}
+
+// Pixels of the rectangle x1..x2, y1..y2 that differ between two pictures.
+int differing_pixels(const ScreenImage& a, const ScreenImage& b, int x1, int y1, int x2, int y2) {
+    int differing = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) differing += a.color_at(x, y) != b.color_at(x, y);
+    return differing;
+}
+
+// Over streets, the north arrow's and the scale bar's rectangles look as they do on an empty map.
+TEST(DecorationsOverStreets, TheNorthArrowAndTheScaleBarClearWhatLiesUnderThem) {
+    ViewMachine view;
+    map_view.window = {5000, 5000, 6000, 6000};
+    compute_view();
+    const auto drawn = [&](bool over_streets) {
+        clear_graphics_screen();
+        if (over_streets)
+            for (int y = 40; y <= 90; ++y) draw_line(1, y, 300, y, color_yellow, Clip::to_map);
+        draw_north_arrow(100, 60);
+        draw_scale_bar_box(150, 64, 50, "");
+        return view.console.machine.pixels();
+    };
+    const ScreenImage empty = drawn(false), over = drawn(true);
+    EXPECT_NE(over.color_at(140, 50), 0);
+    EXPECT_EQ(differing_pixels(empty, over, 84, 44, 124, 83), 0);
+    EXPECT_EQ(differing_pixels(empty, over, 150, 62, 200, 75), 0);
 }
 
 TEST(ScaleBar, AtRows3And21IsDrawnAtRows8And16) {
