@@ -12,20 +12,11 @@
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/host.h"
 
+#include "headless_host.h"
+
 namespace {
 
-// A host that shows every screen and never waits: nothing is presented while the primitives are timed.
-class BenchHost final : public Host {
-public:
-    bool show_screen(VideoMode) override { return true; }
-    void hide_screen() override {}
-    void present(const ScreenImage&) override {}
-    void wait(WaitPurpose, std::optional<HostMilliseconds>) override {}
-    void poll() override {}
-    HostMilliseconds now() override { return 0; }
-};
-
-BenchHost bench_host;
+HeadlessHost bench_host;
 
 void start_adapter(Adapter adapter) {
     install_host(bench_host);

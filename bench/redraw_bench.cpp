@@ -27,23 +27,14 @@
 #include "view/map_rendering.h"
 #include "view/view_window.h"
 
+#include "headless_host.h"
+
 namespace {
 
 constexpr int ROUNDS = 5;
 constexpr int IMAGE_WIDTH = 640;
 constexpr int IMAGE_HEIGHT = 350;
 constexpr double PIXEL_CENTRE = 0.5;
-
-// Shows every screen, presents nothing, and never waits.
-class HeadlessHost final : public Host {
-public:
-    bool show_screen(VideoMode) override { return true; }
-    void hide_screen() override {}
-    void present(const ScreenImage&) override {}
-    void wait(WaitPurpose, std::optional<HostMilliseconds>) override {}
-    void poll() override {}
-    HostMilliseconds now() override { return 0; }
-};
 
 HeadlessHost headless_host;
 
