@@ -38,25 +38,15 @@ std::optional<Direction> key_direction(KeyCode key) {
     }
 }
 
-void scroll_vertically(int direction, std::int64_t half_height) {
-    Box& view = map_view.window;
+// Moves one axis of the view by half its extent: the edge it moves towards goes first, and the other follows
+// at the full extent, both limited to the map.
+void scroll_axis(std::int16_t& low, std::int16_t& high, int direction, std::int64_t half_extent) {
     if (direction < 0) {
-        view.y1 = clamp_map_coord(view.y1 - half_height);
-        view.y2 = clamp_map_coord(view.y1 + 2 * half_height);
+        low = clamp_map_coord(low - half_extent);
+        high = clamp_map_coord(low + 2 * half_extent);
     } else if (direction > 0) {
-        view.y2 = clamp_map_coord(view.y2 + half_height);
-        view.y1 = clamp_map_coord(view.y2 - 2 * half_height);
-    }
-}
-
-void scroll_horizontally(int direction, std::int64_t half_width) {
-    Box& view = map_view.window;
-    if (direction < 0) {
-        view.x1 = clamp_map_coord(view.x1 - half_width);
-        view.x2 = clamp_map_coord(view.x1 + 2 * half_width);
-    } else if (direction > 0) {
-        view.x2 = clamp_map_coord(view.x2 + half_width);
-        view.x1 = clamp_map_coord(view.x2 - 2 * half_width);
+        high = clamp_map_coord(high + half_extent);
+        low = clamp_map_coord(high - 2 * half_extent);
     }
 }
 
@@ -148,11 +138,11 @@ bool scroll_half_screen(KeyCode key) {
     menu_bar_highlight_key(key);
     const std::optional<Direction> direction = key_direction(key);
     if (!direction) return false;
-    const Box& view = map_view.window;
+    Box& view = map_view.window;
     const auto half_width = static_cast<std::int64_t>((view.x2 - view.x1) * 0.5);
     const auto half_height = static_cast<std::int64_t>((view.y2 - view.y1) * 0.5);
-    scroll_vertically(direction->dy, half_height);
-    scroll_horizontally(direction->dx, half_width);
+    scroll_axis(view.y1, view.y2, direction->dy, half_height);
+    scroll_axis(view.x1, view.x2, direction->dx, half_width);
     redraw_map();
     return true;
 }
