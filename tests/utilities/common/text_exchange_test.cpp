@@ -242,7 +242,9 @@ TEST(StreetTextHeader, IsRefusedAtTheLineThatDoesNotHoldItsItems) {
         EXPECT_FALSE(read_street_text_header(lines, header)) << c.text;
         EXPECT_EQ(lines.line_number(), c.line) << c.text;
     }
-    TextLineReader limits(std::string(49, 'T') + "\n0 1000000 5\n0 0 0 0\n0 0 0 0\n0\n" + std::string(29, 'S'));
+    const std::string at_the_limits =
+        std::string(49, 'T') + "\n0 1000000 5\n0 0 0 0\n0 0 0 0\n0\n" + std::string(29, 'S');  // outlives its reader
+    TextLineReader limits(at_the_limits);
     StreetFileHeader header = new_street_file_header();
     EXPECT_TRUE(read_street_text_header(limits, header));
 
