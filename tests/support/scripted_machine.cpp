@@ -70,6 +70,14 @@ bool ScriptedMachine::show_screen(VideoMode) { return options_.display_works; }
 
 void ScriptedMachine::present(const ScreenImage&) { ++presents_; }
 
+bool ScriptedMachine::run_child_shell() {
+    ++child_shell_runs_;
+    mode_at_child_shell_ = video_mode();
+    if (child_shell_fails_) return false;
+    if (user_in_shell_) user_in_shell_();
+    return true;
+}
+
 void ScriptedMachine::poll() {
     ++polls_;
     if (polls_ == escape_poll_) deliver_key_word(BIOS_KEY_ESC);

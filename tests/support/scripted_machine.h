@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/pc/bios_keys.h"
@@ -76,6 +77,13 @@ public:
     [[nodiscard]] int present_count() const { return presents_; }
     [[nodiscard]] std::size_t steps_left() const { return steps_.size(); }
 
+    // The child shell is never started: each run is counted, with the mode in force when it came, and does what
+    // the user does in the shell; while fail_child_shell is set, the runs fail as a shell that cannot be started.
+    void fail_child_shell(bool fails = true) { child_shell_fails_ = fails; }
+    void on_child_shell(std::function<void()> user_in_shell) { user_in_shell_ = std::move(user_in_shell); }
+    [[nodiscard]] int child_shell_runs() const { return child_shell_runs_; }
+    [[nodiscard]] VideoMode mode_at_child_shell() const { return mode_at_child_shell_; }
+
     // The host.
     bool show_screen(VideoMode mode) override;
     void hide_screen() override {}
@@ -83,6 +91,7 @@ public:
     void wait(WaitPurpose purpose, std::optional<HostMilliseconds> deadline) override;
     void poll() override;
     HostMilliseconds now() override { return clock_; }
+    bool run_child_shell() override;
 
 private:
     enum class StepKind { key, buttons, click, motion, idle, quit };
@@ -108,6 +117,10 @@ private:
     int waits_ = 0;
     int presents_ = 0;
     int escape_poll_ = -1;
+    bool child_shell_fails_ = false;
+    std::function<void()> user_in_shell_;
+    int child_shell_runs_ = 0;
+    VideoMode mode_at_child_shell_ = VideoMode::start_up;
     bool ran_out_ = false;
     int polls_since_running_out_ = 0;
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/pc/child_shell.h"
 #include "platform/pc/quit_requests.h"
 
 namespace {
@@ -34,6 +35,8 @@ HostWithoutScreen host_without_screen;
 Host* installed_host = &host_without_screen;
 
 }  // namespace
+
+bool Host::run_child_shell() { return run_login_shell(); }
 
 void install_host(Host& host) { installed_host = &host; }
 

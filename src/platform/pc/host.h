@@ -37,6 +37,10 @@ public:
     // deliver input that has arrived and present a changed screen now and then.
     virtual void poll() = 0;
     [[nodiscard]] virtual HostMilliseconds now() = 0;
+    // Hands the terminal to the user's login shell (platform/pc/child_shell.h) and returns when it has ended; the
+    // caller has set the start-up mode. False when the shell could not be started. A host that stands in for the
+    // user's machine stands in for the shell too.
+    [[nodiscard]] virtual bool run_child_shell();
 };
 
 // The host stays installed until another one is, or until remove_host puts back the host without a screen.

@@ -233,13 +233,13 @@ bool page_exists(int page) { return page >= 0 && page < plane_layout_of(video_mo
 
 }  // namespace
 
-int save_screen_rectangle_to_pcx(std::string_view dos_path, int x1, int y1, int x2, int y2, int page) {
+int encode_screen_rectangle_as_pcx(int x1, int y1, int x2, int y2, int page, std::vector<std::uint8_t>& file) {
     const PlaneLayout layout = plane_layout_of(video_mode());
     if (layout.plane_count == 0) return PCX_NO_GRAPHICS_SCREEN;
     const ScreenGeometry geometry = screen_geometry();
     if (!page_exists(page) || x1 < 0 || y1 < 0 || x1 > x2 || y1 > y2 || x2 >= geometry.width || y2 >= geometry.height)
         return PCX_BAD_RECTANGLE;
-    std::vector<std::uint8_t> file = header_for(x1, y1, x2, y2, layout.plane_count);
+    file = header_for(x1, y1, x2, y2, layout.plane_count);
     std::vector<std::uint8_t> line(static_cast<std::size_t>(bytes_per_line_for(x2 - x1 + 1)));
     for (int y = y1; y <= y2; ++y) {
         for (int plane = 0; plane < layout.plane_count; ++plane) {
@@ -247,6 +247,12 @@ int save_screen_rectangle_to_pcx(std::string_view dos_path, int x1, int y1, int 
             encode_line(file, line);
         }
     }
+    return PCX_OK;
+}
+
+int save_screen_rectangle_to_pcx(std::string_view dos_path, int x1, int y1, int x2, int y2, int page) {
+    std::vector<std::uint8_t> file;
+    if (const int encoded = encode_screen_rectangle_as_pcx(x1, y1, x2, y2, page, file); encoded != PCX_OK) return encoded;
     FileReplacement replacement;
     if (!replacement.stage(dos_path, file) || !replacement.commit()) return PCX_WRITE_FAILED;
     return PCX_OK;
@@ -273,5 +279,14 @@ int read_pcx_palette(std::string_view dos_path, PcxPalette& palette) {
     for (std::size_t color = 0; color < palette.size(); ++color)
         palette[color] = {contents.bytes[AT_PALETTE + 3 * color], contents.bytes[AT_PALETTE + 3 * color + 1],
                           contents.bytes[AT_PALETTE + 3 * color + 2]};
+    return PCX_OK;
+}
+
+int read_pcx_picture_size(std::string_view dos_path, PcxPictureSize& size) {
+    const FileContents contents = read_whole_file(dos_path);
+    if (contents.status != ReadStatus::Ok) return PCX_READ_FAILED;
+    if (check_header(contents.bytes) != PCX_OK) return PCX_DAMAGED_FILE;
+    size = {word_at(contents.bytes, AT_X_MAX) - word_at(contents.bytes, AT_X_MIN) + 1,
+            word_at(contents.bytes, AT_Y_MAX) - word_at(contents.bytes, AT_Y_MIN) + 1};
     return PCX_OK;
 }

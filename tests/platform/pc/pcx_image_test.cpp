@@ -14,6 +14,7 @@
 #include "machine_fixture.h"
 #include "platform/pc/ega_palette.h"
 #include "platform/pc/pcx_image.h"
+#include "support/pcx_readers.h"
 
 namespace {
 
@@ -51,43 +52,6 @@ Rgb shown_color(VideoMode mode, int color) {
     return color == 0 ? STANDARD_EGA_COLORS[BLUE_BACKGROUND] : STANDARD_EGA_COLORS[color];
 }
 
-struct Ppm {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-};
-
-bool read_ppm(const std::filesystem::path& path, Ppm& ppm) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maximum = 0;
-    if (!(in >> magic >> ppm.width >> ppm.height >> maximum) || magic != "P6" || maximum != 255) return false;
-    in.get();
-    std::vector<char> bytes(static_cast<std::size_t>(ppm.width) * ppm.height * 3);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
-    for (std::size_t at = 0; at < bytes.size(); at += 3)
-        ppm.pixels.push_back({static_cast<std::uint8_t>(bytes[at]), static_cast<std::uint8_t>(bytes[at + 1]),
-                              static_cast<std::uint8_t>(bytes[at + 2])});
-    return true;
-}
-
-bool program_exists(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
-
-struct Converter {
-    const char* program;
-    const char* command;  // %1 input, %2 output
-};
-const Converter CONVERTERS[] = {
-    {"pcxtoppm", "pcxtoppm '%1' > '%2' 2>/dev/null"},
-    {"convert", "convert 'pcx:%1' -depth 8 'ppm:%2' 2>/dev/null"},
-};
-
-std::string filled(std::string command, const std::string& input, const std::string& output) {
-    command.replace(command.find("%1"), 2, input);
-    command.replace(command.find("%2"), 2, output);
-    return command;
-}
-
 struct Rectangle {
     int x1, y1, x2, y2;
 };
@@ -116,11 +80,10 @@ protected:
     std::string file(const std::string& name) const { return (folder_ / name).string(); }
 
     // Every pixel of the picture that a converter made against the colours shown in the rectangle.
-    void expect_converted_as_shown(const Converter& converter, const std::string& pcx, Rectangle shown) {
-        const std::string ppm_path = pcx + "." + converter.program + ".ppm";
-        ASSERT_EQ(std::system(filled(converter.command, pcx, ppm_path).c_str()), 0) << converter.program;
-        Ppm ppm;
-        ASSERT_TRUE(read_ppm(ppm_path, ppm)) << converter.program;
+    void expect_converted_as_shown(const PcxConverter& converter, const std::string& pcx, Rectangle shown) {
+        const std::optional<Ppm> converted = convert_pcx(converter, pcx);
+        ASSERT_TRUE(converted) << converter.program;
+        const Ppm& ppm = *converted;
         ASSERT_EQ(ppm.width, shown.x2 - shown.x1 + 1) << converter.program;
         ASSERT_EQ(ppm.height, shown.y2 - shown.y1 + 1) << converter.program;
         int wrong = 0;
@@ -171,7 +134,7 @@ TEST_P(PcxImage, OtherProgramsReadTheScreenAndARectangleAsShown) {
     EXPECT_EQ(bytes[65], ega ? 4 : 1);
     EXPECT_EQ(bytes[66] | bytes[67] << 8, GetParam() == VideoMode::hercules ? 90 : 80);
 
-    for (const Converter& converter : CONVERTERS) {
+    for (const PcxConverter& converter : PCX_CONVERTERS) {
         if (!program_exists(converter.program)) {
             std::printf("%s is not installed: not checked\n", converter.program);
             continue;
@@ -205,6 +168,10 @@ TEST_P(PcxImage, OurReaderPutsThePictureBackWithItsPaletteWhereAsked) {
     graphics_clear_screen();
     ASSERT_EQ(show_pcx_file(file("whole.pcx"), width_ - 10, height_ - 4, 0), PCX_OK);
     EXPECT_EQ(pixels_unlike_pattern(whole, width_ - 10, height_ - 4), 0);
+
+    PcxPictureSize size;
+    ASSERT_EQ(read_pcx_picture_size(file("part.pcx"), size), PCX_OK);
+    EXPECT_EQ(size, (PcxPictureSize{288, 35}));
 
     PcxPalette palette{};
     ASSERT_EQ(read_pcx_palette(file("part.pcx"), palette), PCX_OK);
@@ -267,8 +234,11 @@ TEST_P(PcxImage, ADamagedFileIsRefusedAndDrawsNothing) {
     PcxPalette palette{};
     EXPECT_EQ(show_pcx_file(file("missing.pcx"), 0, 0, 0), PCX_READ_FAILED);
     EXPECT_EQ(read_pcx_palette(file("missing.pcx"), palette), PCX_READ_FAILED);
+    PcxPictureSize size;
+    EXPECT_EQ(read_pcx_picture_size(file("missing.pcx"), size), PCX_READ_FAILED);
     write_file(file("bad.pcx"), cut(60));
     EXPECT_EQ(read_pcx_palette(file("bad.pcx"), palette), PCX_DAMAGED_FILE);
+    EXPECT_EQ(read_pcx_picture_size(file("bad.pcx"), size), PCX_DAMAGED_FILE);
 }
 
 TEST_P(PcxImage, ARectangleOffTheScreenOrAFileThatCannotBeWrittenFails) {
