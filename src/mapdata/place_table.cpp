@@ -5,6 +5,7 @@
 std::array<PlaceRecord, PLACE_CAPACITY> place_table;
 int place_count = 0;
 bool places_changed = false;
+std::string place_file_name;
 
 PlaceRecord place_record(Point point, std::string_view type, std::string_view name) {
     PlaceRecord place;
@@ -30,4 +31,10 @@ bool append_place(const PlaceRecord& place) {
 void clear_places() {
     for (PlaceRecord& place : places_in_use()) place = {};
     place_count = 0;
+}
+
+void forget_place_file() {
+    clear_places();
+    places_changed = false;
+    place_file_name.clear();
 }

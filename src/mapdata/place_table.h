@@ -38,9 +38,14 @@ extern std::array<PlaceRecord, PLACE_CAPACITY> place_table;
 extern int place_count;
 // The table was changed since it was read or written: the place file is then written at exit.
 extern bool places_changed;
+// The place file the table was read from; empty when none was.
+extern std::string place_file_name;
 
 [[nodiscard]] std::span<PlaceRecord> places_in_use();
 // Appends the place after the last one in use; false, nothing changed, when the table is full.
 [[nodiscard]] bool append_place(const PlaceRecord& place);
 // Empties the table; places_changed is left as it is.
 void clear_places();
+// Drops the places and what was not yet written of them, and the place file's name; the file itself is
+// neither written nor touched.
+void forget_place_file();

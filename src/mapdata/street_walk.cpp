@@ -86,6 +86,11 @@ std::int32_t next_visible_street(std::int32_t previous, AreaNumber area, const S
     return walk_from(previous + 1, area, view.shown_types);
 }
 
+std::int32_t next_street_in_computed_band(std::int32_t previous, AreaNumber area,
+                                         const StreetTypeSwitches& shown_types) {
+    return walk_from(previous < 0 ? area_descriptor(area).band_first : previous + 1, area, shown_types);
+}
+
 std::int32_t next_street_in_area(std::int32_t previous, AreaNumber area, const StreetTypeSwitches& shown_types) {
     if (previous < 0) {
         AreaDescriptor& descriptor = area_descriptor(area);

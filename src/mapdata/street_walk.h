@@ -54,6 +54,10 @@ std::int32_t compute_bands_for_y(const Box& view, int lower_y, int upper_y);
 // unsorted tail, made current; WALK_END when no more, or when a street cannot be read. The walk does not
 // test a street against the view.
 [[nodiscard]] std::int32_t next_visible_street(std::int32_t previous, AreaNumber area, const StreetWalkView& view);
+// The same walk over the bands as they were last computed (compute_bands_for_y narrows them), not computing
+// them again: WALK_START begins at the area's band_first.
+[[nodiscard]] std::int32_t next_street_in_computed_band(std::int32_t previous, AreaNumber area,
+                                                        const StreetTypeSwitches& shown_types);
 // The same over the whole file, 0 to street_max - 1; it sets the area's band to the whole sorted part.
 [[nodiscard]] std::int32_t next_street_in_area(std::int32_t previous, AreaNumber area,
                                                const StreetTypeSwitches& shown_types);

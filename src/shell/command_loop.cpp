@@ -11,9 +11,14 @@
 #include "common/console/text_output.h"
 #include "common/display/map_frame.h"
 #include "common/display/screen_save.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/pc/quit_requests.h"
+#include "shell/clear_memory.h"
+#include "shell/dos_shell.h"
+#include "shell/label_screen.h"
+#include "view/cursor_pick_loop.h"
 #include "view/map_rendering.h"
 #include "view/view_control.h"
 #include "view/view_window.h"
@@ -28,19 +33,6 @@ constexpr KeyCode BAR_SWITCH_KEY = ' ';
 const std::vector<std::string> HELP_BOX_TITLES = {" --- Help Information ---", "Choose a topic:"};
 const std::vector<std::string> HELP_BOX_ITEMS = {"1. Using commands", "2. The keyboard", "3. List of commands",
                                                  "4. None of the above"};
-
-// Polls until a key comes, each key first through the bar's highlight keys and the cursor moves. A quit
-// request at the wait comes back as ESC.
-KeyCode read_command_key() {
-    for (;;) {
-        const KeyOrMouse input = read_key_or_mouse_event();
-        KeyCode key = input.key;
-        menu_bar_key(key);
-        move_cursor_by_key(key);
-        if (key != KEY_NONE) return key;
-        if (!input.came && wait_for_user()) return KEY_ESC;
-    }
-}
 
 void show_bar_highlighting(KeyCode key) {
     show_main_menu_bar();
@@ -83,6 +75,25 @@ LoopGoesOn run_command(KeyCode key) {
         show_help_box();
         show_bar_highlighting(key);
         break;
+    case 'P':
+        if (place_count > 0) break;  // the place search is not wired yet
+        show_prompt_line(NO_PLACES_IN_MEMORY);
+        wait_key_or_click();
+        show_bar_highlighting(key);
+        break;
+    case 'L':
+        clear_status_line();
+        label_screen();
+        show_bar_highlighting(key);
+        break;
+    case 'D':
+        dos_shell();
+        show_bar_highlighting(key);
+        break;
+    case '$':
+        clear_memory();
+        show_main_menu_bar();
+        break;
     case 'Q':
         if (ask_yes_no(QUIT_QUESTION)) return LoopGoesOn::no;
         restore_screen();
@@ -111,7 +122,7 @@ void main_command_loop() {
         popup_menu_pop();
         const Point shown_at = map_cursor;
         draw_map_cursor(shown_at);
-        const KeyCode key = read_command_key();
+        const KeyCode key = read_cursor_loop_key();
         if (auto_scroll_in_use(settings) && map_redrawn_by_scroll) {
             map_redrawn_by_scroll = false;
             show_main_menu_bar();

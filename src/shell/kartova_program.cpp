@@ -1,5 +1,6 @@
 #include "shell/kartova_program.h"
 
+#include "common/base/file_helpers.h"
 #include "common/console/command_bar.h"
 #include "common/console/console_settings.h"
 #include "common/console/echoes.h"
@@ -18,11 +19,14 @@
 #include "platform/files/file_io.h"
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/quit_requests.h"
+#include "search/nearest.h"
 #include "shell/adapter_choice.h"
 #include "shell/command_line.h"
 #include "shell/command_line_files.h"
 #include "shell/command_loop.h"
 #include "shell/title_screen.h"
+#include "view/cursor_pick_loop.h"
+#include "view/screen_images.h"
 #include "view/view_control.h"
 #include "view/view_window.h"
 
@@ -40,7 +44,11 @@ void reset_memory_areas() {
 
 void remove_if_present(std::string_view name) { [[maybe_unused]] const bool removed = remove_file(name); }
 
+// The side commands of the cursor loop that live above the view.
+void wire_cursor_loop_commands() { pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end; }
+
 void give_start_values() {
+    wire_cursor_loop_commands();
     map_text_size = TextSize::normal;
     map_text_clip = Clip::to_map;
     remove_if_present(TEMP_FILE2_NAME);
@@ -72,7 +80,15 @@ void center_cursor_in_view() {
                        static_cast<std::int64_t>((view.y2 - view.y1) * 0.5 + view.y1));
 }
 
-void show_the_loaded_map() { show_main_map(); }
+// Image 1 of area A when it was saved, else (also when it cannot be restored) the Main Map.
+void show_the_loaded_map() {
+    const AreaDescriptor& area_a = area_descriptor(AREA_A);
+    if (area_a.used()) {
+        const ScreenImageFiles image = screen_image_files(area_a.base_name, 1);
+        if (file_exists(image.image) && restore_screen_image(image.image, image.data)) return;
+    }
+    show_main_map();
+}
 
 // /AP and /Z= end the program after start-up. A /Z= that is not a number says so.
 void run_one_job_options(std::span<const std::string> arguments) {

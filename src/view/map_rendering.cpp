@@ -21,7 +21,10 @@
 #include "mapdata/settings_in_use.h"
 #include "mapdata/street_walk.h"
 #include "platform/pc/graphics_library.h"
+#include "view/labels.h"
+#include "view/name_placement.h"
 #include "view/place_tokens.h"
+#include "view/shown_streets.h"
 #include "view/view_window.h"
 
 ScreenCoord scale_bar_shown_x = 0;
@@ -120,25 +123,15 @@ bool stopped_by_escape(std::int32_t street_number, std::int32_t& last_poll_block
     return check_key() == KEY_ESC;
 }
 
-StreetWalkView street_walk_view() {
-    StreetWalkView view{map_view.window, {}};
-    for (int type = 0; type < STREET_TYPE_COUNT; ++type)
-        view.shown_types[static_cast<size_t>(type)] = street_type_switch_in_use(settings, type);
-    return view;
-}
-
-// The streets of one area; false when ESC stopped the drawing.
-bool draw_area_streets(AreaNumber area, const StreetWalkView& view, std::int32_t& count,
+// One shown street; false when ESC stopped the drawing.
+bool draw_shown_street(std::int32_t street_number, const Box& window, std::int32_t& count,
                        std::int32_t& last_poll_block) {
-    for (std::int32_t index = next_visible_street(WALK_START, area, view); index >= 0;
-         index = next_visible_street(index, area, view)) {
-        if (stopped_by_escape(area_base_number(area) + index, last_poll_block)) return false;
-        const StreetRecord& street = *current_street;
-        Point a{street.xa, street.ya}, b{street.xb, street.yb};
-        if (!segment_crosses_box(view.window, a, b)) continue;
-        ++count;
-        draw_street_segment(a, b, street.street_type(), Clip::none);
-    }
+    if (stopped_by_escape(street_number, last_poll_block)) return false;
+    const StreetRecord& street = *current_street;
+    Point a{street.xa, street.ya}, b{street.xb, street.yb};
+    if (!segment_crosses_box(window, a, b)) return true;
+    ++count;
+    draw_street_segment(a, b, street.street_type(), Clip::none);
     return true;
 }
 
@@ -199,14 +192,29 @@ void redraw_map_keep_labels() {
     redraw_map_body(RedrawMode::keep_labels);
 }
 
-void redraw_map_body(RedrawMode) {
+void redraw_map_body(RedrawMode mode) {
+    if (mode == RedrawMode::new_names) {
+        clear_labels();
+        clear_distance_circles();
+    }
     compute_view();
     show_prompt_line("One moment please...    <ESC to stop>");
-    [[maybe_unused]] const std::int32_t count = draw_streets_and_grid();
+    const std::int32_t count = draw_streets_and_grid();
     mark_all_places_offscreen();
-    [[maybe_unused]] const int places = places_shown_in_use(settings) ? draw_places() : 0;
+    const int places = places_shown_in_use(settings) ? draw_places() : 0;
     if (compass_on_in_use(settings)) draw_north_arrow(settings.compass_x, settings.compass_y);
     if (scale_bar_on_in_use(settings)) draw_scale_bar();
+    if (mode == RedrawMode::keep_labels) {
+        draw_distance_circles();
+        redraw_labels();
+    } else {
+        if (count >= 1 && count <= STREETS_NAMED_AT_MOST &&
+            street_names_mode_in_use(settings) != StreetNamesMode::none)
+            print_street_names();
+        if (place_names_shown_in_use(settings) && places >= 1)
+            (void)print_place_names(places >= PLACES_NAMED_BY_ROOM ? PlaceNaming::where_room
+                                                                   : PlaceNaming::beside_token);
+    }
     save_screen();
 }
 
@@ -225,12 +233,10 @@ std::int32_t draw_streets() {
     std::int32_t count = 0;
     std::int32_t last_poll_block = -1;
     const StreetWalkView view = street_walk_view();
-    compute_visible_bands(view.window);
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
-        if (!area_descriptor(area).used() || !area_is_shown(area)) continue;
-        if (!draw_area_streets(area, view, count, last_poll_block)) return STREET_DRAWING_STOPPED;
-    }
-    return count;
+    const bool walked = walk_shown_streets(view, [&](AreaNumber area, std::int32_t index) {
+        return draw_shown_street(area_base_number(area) + index, view.window, count, last_poll_block);
+    });
+    return walked ? count : STREET_DRAWING_STOPPED;
 }
 
 void draw_street_segment(Point a, Point b, int street_type, Clip clip) {

@@ -14,6 +14,8 @@
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "view/map_rendering.h"
+#include "view/mouse_tracking.h"
+#include "view/screen_images.h"
 #include "view/view_window.h"
 
 namespace {
@@ -110,6 +112,7 @@ const std::vector<std::string> VIEW_MENU_ITEMS = {
 }  // namespace
 
 void move_cursor_by_key(KeyCode key) {
+    track_mouse_cursor();
     if (key >= KEY_F1 && key <= KEY_F10) {
         cursor_step_key = key;
         return;
@@ -120,6 +123,17 @@ void move_cursor_by_key(KeyCode key) {
     const int x = map_cursor.x + direction->dx * step;
     const int y = map_cursor.y + direction->dy * step;
     if (cursor_move_allowed(x, y)) set_cursor_limited(x, y);
+}
+
+KeyCode read_cursor_loop_key() {
+    for (;;) {
+        const KeyOrMouse input = read_key_or_mouse_event();
+        KeyCode key = input.key;
+        menu_bar_key(key);
+        move_cursor_by_key(key);
+        if (key != KEY_NONE || mouse_moved) return key;
+        if (!input.came && wait_for_user()) return KEY_ESC;
+    }
 }
 
 bool cursor_move_allowed(int x, int y) {
@@ -155,8 +169,7 @@ void zoom_command() {
     for (;;) {
         draw_zoom_box(map_cursor, box.half_width, box.half_height);
         const Point box_centre = map_cursor;
-        const KeyCode key = wait_menu_key();
-        move_cursor_by_key(key);
+        const KeyCode key = read_cursor_loop_key();
         if (auto_scroll_in_use(settings) && map_redrawn_by_scroll) {
             map_redrawn_by_scroll = false;
             menu_bar_draw();
@@ -198,6 +211,10 @@ void view_menu() {
             popup_menu_close();
         }
         switch (choice) {
+        case 'R':
+        case 'r': restore_screen_menu(); break;
+        case 'S':
+        case 's': save_screen_menu(); break;
         case '1': show_main_map(); break;
         case '2': redraw_map(); break;
         case '3': scroll_half_screen('8'); break;

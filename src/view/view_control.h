@@ -6,9 +6,15 @@
 #include "common/base/geometry.h"
 #include "common/console/keys.h"
 
-// Moves the cursor one step for a direction key (arrows, Home, End, PgUp, PgDn and the digits 1 to 9 but 5),
-// or selects the cursor step for F1 .. F10. Other keys change nothing.
+// Moves the cursor by the mouse's motion first (track_mouse_cursor), then one step for a direction key (arrows,
+// Home, End, PgUp, PgDn and the digits 1 to 9 but 5), or selects the cursor step for F1 .. F10. Other keys
+// change nothing more.
 void move_cursor_by_key(KeyCode key);
+
+// The wait of every cursor loop: polls until a key comes or the mouse moved (then KEY_NONE), each key first
+// through the bar's filter and move_cursor_by_key; waits for the user meanwhile. A quit request at the wait
+// comes back as ESC.
+[[nodiscard]] KeyCode read_cursor_loop_key();
 
 // True when the cursor may move to the point: strictly inside the view, or, with auto-scroll on, after the
 // view was centred at the cursor and the map redrawn (map_redrawn_by_scroll then set). Never for x or y <= 0.

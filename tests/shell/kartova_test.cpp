@@ -197,8 +197,18 @@ TEST_F(CommandLoop, WithAutoScrollTheCursorLeavingTheViewMovesItAndShowsTheBarAg
 
 TEST_F(CommandLoop, UnwiredHotKeysDoNothing) {
     const std::string screen = kartova.machine.screen();
-    kartova.machine.type("SPIMREFOD*L+$");
+    kartova.machine.type("SIMREFO*+");
     EXPECT_EQ(kartova.machine.screen(), screen);
+    EXPECT_FALSE(kartova.status());
+}
+
+TEST_F(CommandLoop, MouseMotionAloneMovesTheCursorAndDispatchesNothing) {
+    ASSERT_EQ(map_view.window.x2 - map_view.window.x1, 1547);  // a mickey is 1.547 map units
+    const Point before = map_cursor;
+    kartova.machine.move_mouse(10, -10);  // trunc(15.47 - 0.5), trunc(-15.47 - 0.5)
+    EXPECT_EQ(map_cursor.x, before.x + 14);
+    EXPECT_EQ(map_cursor.y, before.y - 15);
+    EXPECT_EQ(kartova.row(24), BAR_1);
     EXPECT_FALSE(kartova.status());
 }
 

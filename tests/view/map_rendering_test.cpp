@@ -68,6 +68,7 @@ protected:
                         {6000, 7500, 6200, 7500, 0, SIDE_STREET, 0, ONE_WAY}});
         settings.compass_on = 0;
         settings.scale_bar_on = 0;
+        settings.street_names_mode = 0;
         settings.street_type_colors[SIDE_STREET] = static_cast<std::int16_t>(color_white);
         settings.street_type_colors[HIGHWAY] = static_cast<std::int16_t>(color_light_blue);
         settings.street_type_colors[MISC_LINE] = static_cast<std::int16_t>(color_yellow);

@@ -14,6 +14,9 @@
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "support/set_bytes.h"
+#include "view/cursor_pick_loop.h"
+#include "view/labels.h"
+#include "view/mouse_tracking.h"
 #include "view/view_window.h"
 
 class ViewMachine {
@@ -28,6 +31,12 @@ public:
         cursor_step_key = KEY_NONE;
         map_redrawn_by_scroll = false;
         clear_places();
+        clear_labels();
+        clear_distance_circles();
+        mouse_span = mouse_carry_x = mouse_carry_y = 0;
+        mouse_factor = MOUSE_FACTOR_AT_START;
+        mouse_calibrated = false;
+        pick_side_commands = {};
     }
     ~ViewMachine() {
         for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "common/display/adapter.h"
 #include "common/display/ega_registers.h"
@@ -55,6 +56,31 @@ Layout layout_for(double slope) {
 
 double as_double(ScreenCoord value) { return static_cast<double>(value); }
 
+// Where the characters of a text go, by its size and slope.
+struct TextLayout {
+    int step;
+    double slope;  // small text takes SMALL_SLOPE_FACTOR of the slope asked for
+    Layout kind;
+    double k;  // the column's sideways shift from one character to the next
+
+    TextLayout(TextSize size, double asked_slope)
+        : step(character_step(size)),
+          slope(size == TextSize::small ? asked_slope * SMALL_SLOPE_FACTOR : asked_slope),
+          kind(layout_for(slope)),
+          k(kind == Layout::upward ? UPWARD_COLUMN_FACTOR / slope : column_factor(size) / slope) {}
+
+    // The top left of character i's cell.
+    [[nodiscard]] ScreenPoint cell(ScreenPoint start, ScreenCoord i) const {
+        const double di = as_double(i);
+        switch (kind) {
+        case Layout::along_slope: return {start.x + i * step, truncate_to_screen(as_double(start.y) + di * slope)};
+        case Layout::column_down: return {truncate_to_screen(as_double(start.x) + di * k), start.y + i * step};
+        case Layout::upward: break;
+        }
+        return {truncate_to_screen(as_double(start.x) - di * k), start.y - UPWARD_STEP * i};
+    }
+};
+
 bool cell_within_map(ScreenPoint cell, int step) {
     return map_clip_x1 <= cell.x && cell.x <= map_clip_x2 - step && map_clip_y1 <= cell.y && cell.y <= map_clip_y2 - step;
 }
@@ -92,39 +118,38 @@ ScreenCoord text_box_y2 = 0;
 
 int draw_map_text(ScreenCoord x, ScreenCoord y, std::string_view text, double slope, TextDrawing mode, Clip clip) {
     map_text_clip = clip;
-    const int step = character_step(map_text_size);
-    if (map_text_size == TextSize::small) slope *= SMALL_SLOPE_FACTOR;
+    const TextLayout layout(map_text_size, slope);
     text_box_x1 = x;
     text_box_y1 = y;
 
-    const Layout layout = layout_for(slope);
-    const double k = layout == Layout::upward ? UPWARD_COLUMN_FACTOR / slope : column_factor(map_text_size) / slope;
     int covered = 0;
     ScreenPoint cell{x, y};
     for (std::size_t index = 0; index < text.size(); ++index) {
-        const auto i = static_cast<ScreenCoord>(index);
-        const double di = as_double(i);
-        switch (layout) {
-        case Layout::along_slope: cell = {x + i * step, truncate_to_screen(as_double(y) + di * slope)}; break;
-        case Layout::column_down: cell = {truncate_to_screen(as_double(x) + di * k), y + i * step}; break;
-        case Layout::upward: cell = {truncate_to_screen(as_double(x) - di * k), y - UPWARD_STEP * i}; break;
-        }
+        cell = layout.cell({x, y}, static_cast<ScreenCoord>(index));
         const auto character = static_cast<unsigned char>(text[index]);
         if (mode == TextDrawing::count) {
             covered += count_cell_pixels(cell.x, cell.y);
-        } else if (clip == Clip::none || cell_within_map(cell, step)) {
+        } else if (clip == Clip::none || cell_within_map(cell, layout.step)) {
             draw_map_char(character, cell.x, cell.y, map_text_color,
-                          layout == Layout::upward ? GlyphTurn::turned : GlyphTurn::upright);
+                          layout.kind == Layout::upward ? GlyphTurn::turned : GlyphTurn::upright);
         }
     }
 
     const auto count = static_cast<ScreenCoord>(text.size());
-    switch (layout) {
-    case Layout::along_slope: text_box_x2 = x + count * step, text_box_y2 = cell.y; break;
-    case Layout::column_down: text_box_x2 = cell.x, text_box_y2 = y + count * step; break;
+    switch (layout.kind) {
+    case Layout::along_slope: text_box_x2 = x + count * layout.step, text_box_y2 = cell.y; break;
+    case Layout::column_down: text_box_x2 = cell.x, text_box_y2 = y + count * layout.step; break;
     case Layout::upward: text_box_x2 = cell.x, text_box_y2 = y - UPWARD_STEP * count; break;
     }
     return covered;
+}
+
+std::vector<ScreenPoint> map_text_cells(ScreenPoint start, std::string_view text, double slope, TextSize size) {
+    const TextLayout layout(size, slope);
+    std::vector<ScreenPoint> cells;
+    for (std::size_t index = 0; index < text.size(); ++index)
+        if (text[index] != ' ') cells.push_back(layout.cell(start, static_cast<ScreenCoord>(index)));
+    return cells;
 }
 
 void draw_text_at_cursor(Point cursor, std::string_view text, double slope, Clip clip) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "common/base/geometry.h"
 #include "common/display/drawing_types.h"
@@ -41,6 +42,11 @@ enum class GlyphTurn { upright = 1, turned = 2 };
 // Counting draws nothing and tests nothing: the result is the sum of count_cell_pixels at the characters'
 // places (0 when drawing).
 int draw_map_text(ScreenCoord x, ScreenCoord y, std::string_view text, double slope, TextDrawing mode, Clip clip);
+
+// The top left of the cell of each character of the text that is not a blank, laid out as draw_map_text lays it
+// out in the size.
+[[nodiscard]] std::vector<ScreenPoint> map_text_cells(ScreenPoint start, std::string_view text, double slope,
+                                                      TextSize size);
 
 // draw_map_text, drawing, at the screen place of the map cursor.
 void draw_text_at_cursor(Point cursor, std::string_view text, double slope, Clip clip);

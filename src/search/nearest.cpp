@@ -1,0 +1,80 @@
+#include "search/nearest.h"
+
+#include <algorithm>
+
+#include "common/base/geometry.h"
+#include "common/display/map_transform.h"
+#include "mapdata/areas.h"
+#include "mapdata/place_table.h"
+#include "mapdata/record_windows.h"
+#include "mapdata/settings.h"
+#include "mapdata/settings_in_use.h"
+#include "mapdata/street_walk.h"
+#include "view/shown_streets.h"
+#include "view/view_window.h"
+
+std::array<std::int16_t, NEAR_LIST_SLOTS> places_near_cursor{-1};
+
+namespace {
+
+constexpr int NEAREST_STREET_SHIFT = 7;
+constexpr int SMALLEST_STREET_BOX = 2;
+constexpr double NEAREST_PLACE_PART = 0.02;
+constexpr double FARTHEST_STREET = 1e20;
+constexpr double FARTHEST_PLACE = 10000000.0;
+
+// The half sizes are at most 2 % of a view of 32000 units, so the box fits 16 bits.
+Box box_around_cursor(int half_size) {
+    const auto edge = [](int value) { return static_cast<std::int16_t>(value); };
+    return {edge(map_cursor.x - half_size), edge(map_cursor.y - half_size), edge(map_cursor.x + half_size),
+            edge(map_cursor.y + half_size)};
+}
+
+int view_height() { return map_view.window.y2 - map_view.window.y1; }
+
+}  // namespace
+
+std::int32_t find_nearest_street() {
+    const int half_size = std::max(view_height() >> NEAREST_STREET_SHIFT, SMALLEST_STREET_BOX);
+    const Box box = box_around_cursor(half_size);
+    compute_bands_for_y(map_view.window, box.y1, box.y2);
+    const StreetTypeSwitches shown = street_walk_view().shown_types;
+    double best = FARTHEST_STREET;
+    std::int32_t nearest = -1;
+    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
+        if (!area_descriptor(area).used() || !area_is_shown(area)) continue;
+        for (std::int32_t index = next_street_in_computed_band(WALK_START, area, shown); index >= 0;
+             index = next_street_in_computed_band(index, area, shown)) {
+            const Point a{current_street->xa, current_street->ya}, b{current_street->xb, current_street->yb};
+            if (!segment_crosses_box_args(box, a, b)) continue;
+            const double distance = point_segment_distance(map_cursor, a, b).distance;
+            if (distance < best) best = distance, nearest = area_base_number(area) + index;
+        }
+    }
+    return nearest;
+}
+
+int find_nearest_place() {
+    const int half_size = std::max(static_cast<int>(NEAREST_PLACE_PART * view_height()), 1);
+    const Box box = box_around_cursor(half_size);
+    double best = FARTHEST_PLACE;
+    int nearest = -1;
+    int listed = 0;
+    for (int index = 0; index < place_count; ++index) {
+        const PlaceRecord& place = place_table[static_cast<std::size_t>(index)];
+        if (point_outside_box(box, place.point()) != BoxSide::inside || place.not_drawn) continue;
+        if (listed < NEAR_LIST_CAPACITY)
+            places_near_cursor[static_cast<std::size_t>(listed++)] = static_cast<std::int16_t>(index);
+        const double distance = map_distance(map_cursor, place.point(), mile_scale, metric_units_in_use(settings));
+        if (distance < best) best = distance, nearest = index;
+    }
+    places_near_cursor[static_cast<std::size_t>(listed)] = -1;
+    return nearest;
+}
+
+void snap_cursor_to_street_end() {
+    const std::int32_t street = find_nearest_street();
+    if (street < 0 || !fetch_street(street)) return;
+    const Point a{current_street->xa, current_street->ya}, b{current_street->xb, current_street->yb};
+    map_cursor = point_distance(map_cursor, a) < point_distance(map_cursor, b) ? a : b;
+}

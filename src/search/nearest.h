@@ -1,0 +1,27 @@
+// What lies near the map cursor: the nearest street, the nearest place and the places around it, and Join,
+// which puts the cursor on the nearer end of the nearest street. The labels, the cursor loop and the editors
+// point at the map through these searches. Each looks only at a small box around the cursor, a fraction of the
+// view's height, and only at what the map shows: streets of the shown areas and types, drawn places.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int NEAR_LIST_SLOTS = 20;
+inline constexpr int NEAR_LIST_CAPACITY = NEAR_LIST_SLOTS - 1;
+
+// The places in the box of the last find_nearest_place, at most 19 in table order, ended by -1.
+extern std::array<std::int16_t, NEAR_LIST_SLOTS> places_near_cursor;
+
+// The global number of the street nearest the cursor among those crossing the box of half size view height /
+// 128 (at least 2) around it; the first of equal distances wins. -1 when none does. The bands of the areas
+// are left narrowed to the box.
+[[nodiscard]] std::int32_t find_nearest_street();
+
+// The index of the drawn place nearest the cursor inside the box of half size 2 % of the view height (at least
+// 1) around it, -1 when none is; fills places_near_cursor.
+[[nodiscard]] int find_nearest_place();
+
+// Join: the cursor moves to end A of the nearest street when it lies strictly nearer than end B, else to end B.
+// With no street near, the cursor stays.
+void snap_cursor_to_street_end();

@@ -1,0 +1,8 @@
+// Clear memory: drops what is loaded without leaving the program (all street file sets and the places, one
+// set, the places alone) or puts the settings back to their defaults. Every choice asks for a Y first.
+#pragma once
+
+inline constexpr int CLEAR_MEMORY_HELP_TOPIC = 25;
+
+// The command of key $.
+void clear_memory();

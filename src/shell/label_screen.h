@@ -1,0 +1,22 @@
+// The Label Screen: the user writes street names, place names and typed texts onto the map picture, moves,
+// turns, restyles and erases them, and draws circles of a given distance around a point. The labels and
+// circles themselves, and their drawing, are view/labels.h.
+#pragma once
+
+#include <string_view>
+
+inline constexpr int LABEL_HELP_TOPIC = 24;
+
+// The command of key L.
+void label_screen();
+
+// Lets the user point at the map with the side commands of the cursor loop at hand: true for F1 (select),
+// false for ESC. The cursor stays where the user left it either way.
+bool select_point_prompt(std::string_view prompt);
+
+// The label editor for the label of the index (-1: a new one with the text, slope and colour given; an
+// existing label keeps its own slope and colour).
+void place_label(int label_index, std::string_view text, double slope, int color);
+
+// The circle of distance command: a centre, then a radius in miles or kilometres.
+void add_distance_circle();

@@ -1,0 +1,80 @@
+// Screen images: pictures of the screen kept so that a large map need not be drawn again. An image is a pair of
+// files, a PCX picture of the whole screen, message line included, and a data file with what belongs to the
+// picture (the view, the cursor, the labels and the map decorations), so that after a restore the program works
+// on the picture as if it had just drawn it. Each loaded street file set has five: N.P01 .. N.P05 with N.D01 ..
+// N.D05 beside its files; the DOS shell keeps the screen in kv-temp.pcx and kv-temp.dat meanwhile.
+//
+// A pair is written whole or not at all: both files are staged beside their targets and put in place together,
+// the data file last, so a new data file never pairs with an old picture. A restore changes nothing unless both
+// files were read and the picture shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/base/geometry.h"
+#include "view/labels.h"
+
+// The data file: 4242 bytes, little-endian, opening with the tag, a zero byte and zeros to 16 bytes.
+inline constexpr std::size_t SCREEN_IMAGE_RECORD_SIZE = 4242;
+inline constexpr std::string_view SCREEN_IMAGE_TAG = "KV PCX V1.0";
+inline constexpr std::size_t SCREEN_IMAGE_TAG_FIELD = 16;
+inline constexpr std::size_t LABEL_ENTRY_SIZE = 42;
+
+using ScreenImageRecordBytes = std::array<std::uint8_t, SCREEN_IMAGE_RECORD_SIZE>;
+
+// The settings that travel with a picture: a restore puts them into the settings record, and they are written
+// to the settings file at the end of the run like any other.
+struct MapDecorations {
+    std::uint8_t grid_on = 0;
+    std::uint8_t compass_on = 0;
+    std::int16_t compass_x = 0;  // screen pixels
+    std::int16_t compass_y = 0;
+    std::uint8_t scale_bar_on = 0;
+    std::int16_t scale_bar_x = 0;  // screen pixels
+    std::int16_t scale_bar_y = 0;
+    friend bool operator==(const MapDecorations&, const MapDecorations&) = default;
+};
+
+struct ScreenImageRecord {
+    Box view;  // map units
+    Point cursor;
+    std::int16_t label_count = 0;  // 0 .. LABEL_CAPACITY
+    std::array<LabelEntry, LABEL_SLOTS> labels{};  // used and free slots alike
+    MapDecorations decorations;
+};
+
+[[nodiscard]] ScreenImageRecordBytes encode_screen_image_record(const ScreenImageRecord& record);
+// Nothing for a data file that is not one of ours: shorter than the record, without the tag, or counting labels
+// outside 0 .. LABEL_CAPACITY. Every label text is cut to LABEL_TEXT_LENGTH characters.
+[[nodiscard]] std::optional<ScreenImageRecord> decode_screen_image_record(std::span<const std::uint8_t> bytes);
+
+inline constexpr int SCREEN_IMAGES_PER_SET = 5;
+
+struct ScreenImageFiles {
+    std::string image;  // the picture, N.P0k
+    std::string data;   // N.D0k
+};
+// The files of image k (1 .. SCREEN_IMAGES_PER_SET) of the set with the base name.
+[[nodiscard]] ScreenImageFiles screen_image_files(std::string_view base_name, int image_number);
+
+inline constexpr std::string_view FILE_NOT_FOUND_NOTICE = "File not found.";
+inline constexpr std::string_view DATA_FILE_NOT_VERSION_NOTICE = "Data file not version 1.0.";
+
+// Shows "Saving Screen..." and writes the pair: the picture of the whole screen and the record of the view, the
+// cursor, the labels and the decorations now. On failure "Problem writing file to disk." and the old pair stays.
+[[nodiscard]] bool save_screen_image(std::string_view image_file, std::string_view data_file);
+
+// Shows "Restoring Screen...", takes over the record of the data file, computes the view and shows the picture;
+// then the places are drawn over it and the screen is saved. A missing data file, or a picture that is missing,
+// damaged or not of this screen's size, gives "File not found."; a damaged data file "Data file not version
+// 1.0."; either way the state stays as it was. False then.
+[[nodiscard]] bool restore_screen_image(std::string_view image_file, std::string_view data_file);
+
+// The pop-ups of the View menu: five images for each loaded set, its base name in the items.
+void save_screen_menu();
+void restore_screen_menu();
