@@ -219,11 +219,12 @@ void edit_nearest_label() {
     place_label(index, std::string(label.text_view()), 0, color_light_green);
 }
 
-// The radius in map units, from the user's miles or kilometres; none when it is not from 1 to 32000.
+// The radius in whole map units, from the user's miles or kilometres; none when it is not from 1 to 32000. The
+// truncations are made in doubles, so that no distance can overflow before it is checked.
 std::optional<std::int16_t> radius_in_map_units(double distance) {
     if (mile_scale == 0) mile_scale = SMALLEST_MILE_SCALE;
-    double units = distance * UNITS_PER_MILE_SCALE / mile_scale;
-    if (metric_units_in_use(settings) == DistanceUnits::kilometres) units /= KM_PER_MILE;
+    double units = std::trunc(distance * UNITS_PER_MILE_SCALE / mile_scale);
+    if (metric_units_in_use(settings) == DistanceUnits::kilometres) units = std::trunc(units / KM_PER_MILE);
     if (!(units >= 1 && units <= DISTANCE_CIRCLE_RADIUS_MAX)) return std::nullopt;
     return static_cast<std::int16_t>(units);
 }

@@ -96,6 +96,17 @@ TEST_F(LabelScreen, HelpDuringAnEditKeepsTheColourInForce) {
     EXPECT_EQ(label_table[0].color, -color_light_green);
 }
 
+TEST_F(LabelScreen, HelpDuringAnEditOfALabelKeepsTheLabelsOwnColour) {
+    const ScreenPoint at = map_to_screen(map_cursor);
+    ASSERT_TRUE(add_label(static_cast<int>(at.x), static_cast<int>(at.y), color_yellow, 0, 0.0, "PIER"));
+    kartova.machine.press(key('e')).press(F1);
+    ASSERT_THAT(kartova.row(24), HasSubstr("Label/Insert:"));
+    kartova.machine.press(F1).press(BIOS_KEY_ESC).press(CTRL_S);
+    ASSERT_EQ(label_count, 1);
+    EXPECT_EQ(label_table[0].color, color_yellow);
+    EXPECT_TRUE(label_table[0].live());
+}
+
 TEST_F(LabelScreen, SizeStepsRoundAndReverseVideoNeedsNormalText) {
     insert_text("PIER");
     kartova.machine.press(key('o')).press(key('s'));
@@ -112,17 +123,24 @@ TEST_F(LabelScreen, SizeStepsRoundAndReverseVideoNeedsNormalText) {
 
 TEST_F(LabelScreen, ARadiusIsCheckedInMilesBeforeItBecomesMapUnits) {
     struct Case {
+        bool metric;
         const char* typed;
         int radius;  // 0: refused
     };
-    const Case cases[] = {{"0.1", 20}, {"1", 200}, {"160", 32000}, {"160.1", 0}, {"1e30", 0}, {"0", 0}, {"-3", 0},
-                          {"x", 0}};
+    // Mile scale 5: a mile is 200 units, a kilometre trunc(trunc(r x 200) / 1.6093).
+    const Case cases[] = {
+        {false, "0.1", 20},   {false, "1", 200},       {false, "160", 32000}, {false, "160.004", 32000},
+        {false, "160.1", 0},  {false, "1e30", 0},      {false, "0", 0},       {false, "-3", 0},
+        {false, "x", 0},      {true, "1", 124},        {true, "0.499", 61},   {true, "0.01", 1},
+        {true, "0.009", 0},   {true, "257.4", 31988},  {true, "257.5", 0},
+    };
     for (const Case& c : cases) {
+        settings.metric_units = c.metric ? 1 : 0;
         clear_distance_circles();
         kartova.machine.press(key('c'));
         ASSERT_THAT(kartova.row(24), HasSubstr("Select a center point:"));
         kartova.machine.press(F1).press(BIOS_KEY_INS);
-        ASSERT_THAT(kartova.row(24), HasSubstr("Enter radius in mile(s):"));
+        ASSERT_THAT(kartova.row(24), HasSubstr(c.metric ? "Enter radius in km:" : "Enter radius in mile(s):"));
         kartova.machine.enter(c.typed);
         if (c.radius == 0) {
             EXPECT_THAT(kartova.row(24), HasSubstr("The numbers are out of range.")) << c.typed;

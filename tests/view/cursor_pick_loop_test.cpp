@@ -76,6 +76,16 @@ TEST_F(PickLoop, ZoomAndViewLeaveTheOtherCommandsBarShown) {
     }
 }
 
+TEST_F(PickLoop, AfterAScrollTheBarComesBackWithItsViewItemHighlighted) {
+    settings.auto_scroll = 1;
+    bar_ = PickBar::other_commands;
+    map_cursor = {static_cast<std::int16_t>(map_view.window.x2 - 1), 6500};
+    EXPECT_EQ(pass(BIOS_KEY_RIGHT), KEY_RIGHT);
+    EXPECT_GT(map_view.window.x2, 10000);
+    EXPECT_THAT(message_line(), HasSubstr("(other commands):"));
+    EXPECT_EQ(command_bar.item, 6);  // View
+}
+
 class MouseTracking : public ::testing::Test {
 protected:
     void SetUp() override {
