@@ -188,8 +188,11 @@ std::optional<DecodedPicture> decode_picture(std::span<const std::uint8_t> bytes
         picture.bytes_per_line < (picture.width + 7) / 8)
         return std::nullopt;
     if (picture.plane_count == 1 && brightness(bytes, 0) > brightness(bytes, 1)) picture.invert = 0xFF;
-    const std::size_t total =
-        static_cast<std::size_t>(picture.height) * static_cast<std::size_t>(picture.plane_count * picture.bytes_per_line);
+    const std::size_t total = static_cast<std::size_t>(picture.height) *
+                              static_cast<std::size_t>(picture.plane_count * picture.bytes_per_line);
+    // No byte of the file gives more than one run: a header that promises more is damaged, and is refused
+    // before anything is allocated for it.
+    if (total > (bytes.size() - HEADER_SIZE) * RUN_COUNT_BITS) return std::nullopt;
     picture.lines.reserve(total);
     std::size_t at = HEADER_SIZE;
     // A run may carry over into the next line: some writers do that, and the count stays bounded by the total.
@@ -221,8 +224,10 @@ void draw_picture(const DecodedPicture& picture, int left, int top, int page) {
                 const std::size_t at = static_cast<std::size_t>(row) * line_bytes +
                                        static_cast<std::size_t>(plane * picture.bytes_per_line + (column >> 3));
                 std::uint8_t& target = video_byte(plane, page, x, y);
-                if ((picture.lines[at] ^ picture.invert) & pixel_bit(column)) target = static_cast<std::uint8_t>(target | pixel_bit(x));
-                else target = static_cast<std::uint8_t>(target & ~pixel_bit(x));
+                if ((picture.lines[at] ^ picture.invert) & pixel_bit(column))
+                    target = static_cast<std::uint8_t>(target | pixel_bit(x));
+                else
+                    target = static_cast<std::uint8_t>(target & ~pixel_bit(x));
             }
         }
     }

@@ -26,7 +26,8 @@ using PcxPalette = std::array<Rgb, SCREEN_PALETTE_SIZE>;
 // The rectangle x1, y1 - x2, y2 (inclusive) of the given page of the current mode; the palette is the one shown.
 [[nodiscard]] int save_screen_rectangle_to_pcx(std::string_view dos_path, int x1, int y1, int x2, int y2, int page);
 // The same picture as the bytes of the file, for a caller that puts it in place together with other files.
-[[nodiscard]] int encode_screen_rectangle_as_pcx(int x1, int y1, int x2, int y2, int page, std::vector<std::uint8_t>& file);
+[[nodiscard]] int encode_screen_rectangle_as_pcx(int x1, int y1, int x2, int y2, int page,
+                                                 std::vector<std::uint8_t>& file);
 
 // Draws the picture with its top left corner at x, y on the given page; what falls off the screen is dropped.
 [[nodiscard]] int show_pcx_file(std::string_view dos_path, int x, int y, int page);

@@ -210,6 +210,8 @@ TEST_P(PcxImage, ADamagedFileIsRefusedAndDrawsNothing) {
     run_at_end.push_back(0xC5);  // a run whose value is missing
     std::vector<std::uint8_t> huge = changed(10, 0xFF);
     huge[11] = 0xFF;  // 65536 lines that the data do not hold
+    std::vector<std::uint8_t> vast = huge;
+    for (const std::size_t at : {8u, 9u, 66u, 67u}) vast[at] = 0xFF;  // lines of 65535 bytes: gigabytes promised
     const Case cases[] = {
         {"empty", {}, PCX_DAMAGED_FILE},
         {"header cut short", cut(100), PCX_DAMAGED_FILE},
@@ -223,6 +225,7 @@ TEST_P(PcxImage, ADamagedFileIsRefusedAndDrawsNothing) {
         {"lines shorter than the width", changed(66, 2), PCX_DAMAGED_FILE},
         {"no planes", changed(65, 0), PCX_WRONG_DISPLAY_TYPE},
         {"more lines than data", huge, PCX_DAMAGED_FILE},
+        {"more than any memory holds", vast, PCX_DAMAGED_FILE},
         {"planes of the other adapter", changed(65, ega ? 1 : 4), PCX_WRONG_DISPLAY_TYPE},
     };
     const ScreenImage before = machine_.pixels();
