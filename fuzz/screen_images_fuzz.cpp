@@ -6,32 +6,17 @@
 #include <fstream>
 #include <optional>
 #include <span>
-#include <string>
 
+#include "headless_host.h"
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pcx_image.h"
 #include "view/screen_images.h"
 
-namespace {
-
-// Shows every screen and never waits: only the reading is exercised.
-class FuzzHost final : public Host {
-public:
-    bool show_screen(VideoMode) override { return true; }
-    void hide_screen() override {}
-    void present(const ScreenImage&) override {}
-    void wait(WaitPurpose, std::optional<HostMilliseconds>) override {}
-    void poll() override {}
-    HostMilliseconds now() override { return 0; }
-};
-
-const std::string PICTURE = "fuzz-picture.pcx";
-
-}  // namespace
+constexpr const char* PICTURE = "fuzz-picture.pcx";
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    static FuzzHost host;
+    static HeadlessHost host;
     install_host(host);
     const std::span<const std::uint8_t> bytes(data, size);
     if (const std::optional<ScreenImageRecord> record = decode_screen_image_record(bytes))
@@ -47,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         (void)show_pcx_file(PICTURE, 0, 0, 0);
         (void)show_pcx_file(PICTURE, -5, 300, 0);
     }
-    std::remove(PICTURE.c_str());
+    std::remove(PICTURE);
     return 0;
 }

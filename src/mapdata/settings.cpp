@@ -19,7 +19,6 @@ SettingsRecord settings;
 
 namespace {
 
-constexpr int EGA_BACKGROUND_PALETTE_REGISTER = 0;
 
 std::array<std::int16_t, STREET_TYPE_COUNT> default_street_type_colors() {
     const std::array<int, STREET_TYPE_COUNT> colors = {

@@ -21,7 +21,6 @@ constexpr std::string_view SHELL_NOT_STARTED = "Command cancelled - memory in us
 constexpr int SHELL_NOT_STARTED_ROW = 1;  // counted from 1: the top left of the screen
 constexpr int SHELL_NOT_STARTED_COLUMN = 1;
 constexpr int PLAIN_TEXT_ATTRIBUTE = 7;
-constexpr int EGA_BACKGROUND_PALETTE_REGISTER = 0;
 
 int graphics_mode_of_adapter() {
     switch (adapter_code) {

@@ -29,3 +29,5 @@ void set_ui_colors();
 // EGA only, nothing on the others: one palette register through the attribute controller, with the display
 // turned on again afterwards.
 void set_palette_register(int index, int value);
+// The register whose colour shows where colour 0 is drawn: the settings' background colour goes there.
+inline constexpr int EGA_BACKGROUND_PALETTE_REGISTER = 0;
