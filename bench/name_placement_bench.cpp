@@ -6,7 +6,6 @@
 // Usage: name-placement-bench SET (the base name of a sorted, indexed set). The settings are those of
 // kartova.set in the current folder, or the defaults without one.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -27,28 +26,12 @@
 #include "view/shown_streets.h"
 #include "view/view_window.h"
 
-#include "headless_host.h"
+#include "headless_ega.h"
 
 namespace {
 
-constexpr int ROUNDS = 5;
 // View widths in map units, from a few blocks to a district.
 constexpr int VIEW_WIDTHS[] = {250, 500, 1000, 2000, 4000};
-
-HeadlessHost headless_host;
-
-using Clock = std::chrono::steady_clock;
-
-[[nodiscard]] bool open_on_ega(const std::string& set_name) {
-    install_host(headless_host);
-    if (graphics_set_video_mode(GRAPHICS_MODE_EGA) == 0) return false;
-    adapter_code = Adapter::ega;
-    set_map_aspect();
-    set_map_clip_window();
-    read_settings();
-    area_descriptor(AREA_A).base_name = set_name;
-    return open_street_set(AREA_A);
-}
 
 // The streets a redraw of the view would draw.
 std::int32_t streets_drawn_in(const Box& window) {
@@ -100,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: name-placement-bench SET\n");
         return 2;
     }
-    if (!open_on_ega(argv[1])) {
+    if (!open_set_on_headless_ega(argv[1])) {
         std::fprintf(stderr, "name-placement-bench: cannot open %s on the EGA screen\n", argv[1]);
         return 1;
     }
@@ -114,15 +97,12 @@ int main(int argc, char** argv) {
     settings = kept;
     const int places = places_shown_in_use(settings) ? draw_places() : 0;
 
-    double best = 0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        restore_screen();
-        clear_labels();
-        const Clock::time_point start = Clock::now();
-        place_names(places);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (round == 0 || seconds < best) best = seconds;
-    }
+    const double best = best_seconds(
+        [] {
+            restore_screen();
+            clear_labels();
+        },
+        [places] { place_names(places); });
     std::printf("name placement on the densest named view (%d streets drawn, %d map units wide at %d,%d, %d places):"
                 " %d names, %.2f ms (print_street_names + print_place_names)\n",
                 densest.streets, densest.window.x2 - densest.window.x1, densest.window.x1, densest.window.y1, places,

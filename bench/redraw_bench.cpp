@@ -7,7 +7,6 @@
 // the current folder, or the defaults without one.
 #include <cairo.h>
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,16 +26,13 @@
 #include "view/map_rendering.h"
 #include "view/view_window.h"
 
-#include "headless_host.h"
+#include "headless_ega.h"
 
 namespace {
 
-constexpr int ROUNDS = 5;
 constexpr int IMAGE_WIDTH = 640;
 constexpr int IMAGE_HEIGHT = 350;
 constexpr double PIXEL_CENTRE = 0.5;
-
-HeadlessHost headless_host;
 
 struct ScreenSegment {
     ScreenPoint a;
@@ -44,28 +40,8 @@ struct ScreenSegment {
     int street_type = 0;
 };
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Work> double best_seconds(Work work) {
-    double best = 0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        const Clock::time_point start = Clock::now();
-        work();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (round == 0 || seconds < best) best = seconds;
-    }
-    return best;
-}
-
 [[nodiscard]] bool start_on_ega(const std::string& set_name) {
-    install_host(headless_host);
-    if (graphics_set_video_mode(GRAPHICS_MODE_EGA) == 0) return false;
-    adapter_code = Adapter::ega;
-    set_map_aspect();
-    set_map_clip_window();
-    read_settings();
-    area_descriptor(AREA_A).base_name = set_name;
-    if (!open_street_set(AREA_A)) return false;
+    if (!open_set_on_headless_ega(set_name)) return false;
     fit_main_map();
     compute_view();
     return true;
@@ -125,13 +101,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<ScreenSegment> segments = streets_in_view();
-    const double ours = best_seconds([] { redraw_map(); });
+    const double ours = best_seconds([] {}, [] { redraw_map(); });
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, IMAGE_WIDTH, IMAGE_HEIGHT);
     cairo_t* cairo = cairo_create(surface);
     cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(cairo, 1.0);
-    const double theirs = best_seconds([&] { cairo_draw(cairo, segments); });
+    const double theirs = best_seconds([] {}, [&] { cairo_draw(cairo, segments); });
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 

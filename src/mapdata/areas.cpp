@@ -94,7 +94,7 @@ void remove_made_files(AreaNumber area, const std::array<bool, SET_FILE_COUNT>& 
     const std::string base = cut_name_at_first_dot(area_descriptor(area).base_name);
     close_street_set(area);
     for (const SetFile file : ALL_SET_FILES)
-        if (made[static_cast<size_t>(file)]) [[maybe_unused]] const bool removed = remove_file(set_file_path(base, file, true));
+        if (made[static_cast<size_t>(file)]) remove_file_if_present(set_file_path(base, file, true));
 }
 
 bool any_record_file_exists(AreaNumber area) {
@@ -189,7 +189,7 @@ bool open_street_set(AreaNumber area) {
                             : fail_open(area, "You need to run KV-INDEX on this file before using. ");
     // A set that is refused keeps no file that the open made.
     if (!loaded && address_file_made)
-        [[maybe_unused]] const bool removed = remove_file(set_file_path(cut_name, SetFile::Addresses, true));
+        remove_file_if_present(set_file_path(cut_name, SetFile::Addresses, true));
     if (loaded) finish_loading(area);
     return loaded;
 }
@@ -226,7 +226,7 @@ bool create_address_file(AreaNumber area) {
     if (!write_address_header(area)) {
         show_message_wait("Problem creating file header. ");
         close_street_set(area);
-        [[maybe_unused]] const bool removed = remove_file(path);
+        remove_file_if_present(path);
         return false;
     }
     invalidate_street_cache();

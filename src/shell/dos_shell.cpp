@@ -45,8 +45,6 @@ void report_shell_not_started() {
     wait_key_or_click();
 }
 
-void remove_if_present(std::string_view name) { [[maybe_unused]] const bool removed = remove_file(name); }
-
 }  // namespace
 
 void dos_shell() {
@@ -60,6 +58,6 @@ void dos_shell() {
     if (!shell_ran) report_shell_not_started();
     if (!kept || !restore_screen_image(DOS_SHELL_IMAGE_FILE, DOS_SHELL_DATA_FILE)) redraw_map_keep_labels();
     if (!kept) return;
-    remove_if_present(DOS_SHELL_IMAGE_FILE);
-    remove_if_present(DOS_SHELL_DATA_FILE);
+    remove_file_if_present(DOS_SHELL_IMAGE_FILE);
+    remove_file_if_present(DOS_SHELL_DATA_FILE);
 }

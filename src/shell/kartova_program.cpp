@@ -42,8 +42,6 @@ void reset_memory_areas() {
     for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
 }
 
-void remove_if_present(std::string_view name) { [[maybe_unused]] const bool removed = remove_file(name); }
-
 // The side commands of the cursor loop that live above the view.
 void wire_cursor_loop_commands() { pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end; }
 
@@ -51,7 +49,7 @@ void give_start_values() {
     wire_cursor_loop_commands();
     map_text_size = TextSize::normal;
     map_text_clip = Clip::to_map;
-    remove_if_present(TEMP_FILE2_NAME);
+    remove_file_if_present(TEMP_FILE2_NAME);
     set_map_aspect();
     command_bar.item = 1;
     main_bar = 1;
@@ -114,7 +112,7 @@ int run_kartova(std::span<const std::string> arguments) {
     clear_graphics_screen();
     set_cursor_pos(0, 0);
     set_up_the_mouse();
-    remove_if_present(SEND_AREA_FILE_NAME);
+    remove_file_if_present(SEND_AREA_FILE_NAME);
     map_cursor = START_CURSOR;
 
     const bool one_job = find_option(arguments, OPTION_AUTO_PLACE) || find_option(arguments, OPTION_LOCATED_PLACES);
@@ -131,8 +129,8 @@ int run_kartova(std::span<const std::string> arguments) {
 }
 
 int exit_program() {
-    remove_if_present(TEMP_FILE_NAME);
-    remove_if_present(TEMP_FILE2_NAME);
+    remove_file_if_present(TEMP_FILE_NAME);
+    remove_file_if_present(TEMP_FILE2_NAME);
     clear_graphics_screen();
     reset_memory_areas();
     [[maybe_unused]] const int mode_set = graphics_set_video_mode(GRAPHICS_MODE_START_UP);

@@ -156,3 +156,5 @@ bool remove_file(std::string_view dos_path) {
     if (!host) return true;
     return ::unlink(host->c_str()) == 0 || errno == ENOENT;
 }
+
+void remove_file_if_present(std::string_view dos_path) { [[maybe_unused]] const bool removed = remove_file(dos_path); }

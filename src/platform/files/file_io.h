@@ -46,3 +46,5 @@ struct FoundFile {
 
 // Removes a file; a file that is not there is no error.
 [[nodiscard]] bool remove_file(std::string_view dos_path);
+// The same for a file whose staying behind does no harm (a temporary file, a half-made one): a failure is not told.
+void remove_file_if_present(std::string_view dos_path);

@@ -1,0 +1,43 @@
+// What the drawing benchmarks share: a set opened in area A on an EGA screen that nobody sees, with the
+// settings of the current folder, and the best time of a few rounds of work.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "common/display/adapter.h"
+#include "common/display/map_frame.h"
+#include "mapdata/areas.h"
+#include "mapdata/settings.h"
+#include "platform/pc/graphics_library.h"
+#include "view/view_window.h"
+
+#include "headless_host.h"
+
+[[nodiscard]] inline bool open_set_on_headless_ega(const std::string& set_name) {
+    static HeadlessHost host;
+    install_host(host);
+    if (graphics_set_video_mode(GRAPHICS_MODE_EGA) == 0) return false;
+    adapter_code = Adapter::ega;
+    set_map_aspect();
+    set_map_clip_window();
+    read_settings();
+    area_descriptor(AREA_A).base_name = set_name;
+    return open_street_set(AREA_A);
+}
+
+inline constexpr int BENCH_ROUNDS = 5;
+
+// The best of BENCH_ROUNDS timings of work, each after an untimed prepare.
+template <typename Prepare, typename Work> double best_seconds(Prepare prepare, Work work) {
+    using Clock = std::chrono::steady_clock;
+    double best = 0;
+    for (int round = 0; round < BENCH_ROUNDS; ++round) {
+        prepare();
+        const Clock::time_point start = Clock::now();
+        work();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (round == 0 || seconds < best) best = seconds;
+    }
+    return best;
+}
