@@ -64,7 +64,7 @@ void clear_memory() {
         case 'P': clear_place_memory(); return;
         case 'O': clear_options(); break;
         case KEY_F1:
-            show_help_topic(CLEAR_MEMORY_HELP_TOPIC);
+            show_help_topic(HelpTopic::clear_memory);
             restore_screen();
             break;
         default: break;

@@ -2,7 +2,5 @@
 // set, the places alone) or puts the settings back to their defaults. Every choice asks for a Y first.
 #pragma once
 
-inline constexpr int CLEAR_MEMORY_HELP_TOPIC = 25;
-
 // The command of key $.
 void clear_memory();

@@ -18,7 +18,8 @@
 #include "shell/clear_memory.h"
 #include "shell/dos_shell.h"
 #include "shell/label_screen.h"
-#include "view/cursor_pick_loop.h"
+#include "view/cursor_loop.h"
+#include "view/cursor_loop_commands.h"
 #include "view/map_rendering.h"
 #include "view/view_control.h"
 #include "view/view_window.h"
@@ -28,7 +29,6 @@ std::uint8_t main_bar = 1;
 namespace {
 
 constexpr std::uint8_t SECOND_BAR = 2;
-constexpr KeyCode BAR_SWITCH_KEY = ' ';
 
 const std::vector<std::string> HELP_BOX_TITLES = {" --- Help Information ---", "Choose a topic:"};
 const std::vector<std::string> HELP_BOX_ITEMS = {"1. Using commands", "2. The keyboard", "3. List of commands",
@@ -56,29 +56,20 @@ void show_help_box() {
 
 enum class LoopGoesOn : bool { no, yes };
 
-LoopGoesOn run_command(KeyCode key) {
-    switch (key) {
-    case BAR_SWITCH_KEY:
+const CursorLoopBars MAIN_BARS{
+    .switch_bar = [] {
         ++main_bar;
         command_bar.item = 1;
-        show_bar_highlighting(BAR_SWITCH_KEY);
-        break;
-    case 'Z':
-        zoom_command();
-        show_bar_highlighting(key);
-        break;
-    case 'V':
-        view_menu();
-        show_bar_highlighting(key);
-        break;
+    },
+    .take_bar_after_view_change = [] {},
+    .show_highlighting = show_bar_highlighting,
+};
+
+LoopGoesOn run_command(KeyCode key) {
+    if (run_shared_cursor_command(key, MAIN_BARS)) return LoopGoesOn::yes;
+    switch (key) {
     case KEY_F1:
         show_help_box();
-        show_bar_highlighting(key);
-        break;
-    case 'P':
-        if (place_count > 0) break;  // the place search is not wired yet
-        show_prompt_line(NO_PLACES_IN_MEMORY);
-        wait_key_or_click();
         show_bar_highlighting(key);
         break;
     case 'L':
@@ -120,15 +111,7 @@ void main_command_loop() {
     show_main_menu_bar();
     while (!quit_requested()) {
         popup_menu_pop();
-        const Point shown_at = map_cursor;
-        draw_map_cursor(shown_at);
-        const KeyCode key = read_cursor_loop_key();
-        if (auto_scroll_in_use(settings) && map_redrawn_by_scroll) {
-            map_redrawn_by_scroll = false;
-            show_main_menu_bar();
-        } else {
-            draw_map_cursor(shown_at);
-        }
+        const KeyCode key = cursor_loop_round({draw_map_cursor, show_main_menu_bar});
         if (quit_requested()) return;
         if (run_command(upper_case_key(key)) == LoopGoesOn::no) return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/kept_value.h"
 #include "common/console/color_select.h"
 #include "common/console/command_bar.h"
 #include "common/console/help_reader.h"
@@ -24,6 +25,7 @@
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "search/nearest.h"
+#include "view/cursor_loop.h"
 #include "view/cursor_pick_loop.h"
 #include "view/labels.h"
 #include "view/map_rendering.h"
@@ -44,18 +46,6 @@ constexpr int RADIUS_ENTRY_LENGTH = 10;
 constexpr double SMALLEST_MILE_SCALE = 1e-06;
 constexpr double KM_PER_MILE = 1.6093;
 constexpr double UNITS_PER_MILE_SCALE = 1000.0;
-
-// Puts back the auto-scroll setting however the command ends; auto-scroll is off meanwhile.
-class AutoScrollOff {
-public:
-    AutoScrollOff() : kept_(settings.auto_scroll) { settings.auto_scroll = 0; }
-    ~AutoScrollOff() { settings.auto_scroll = kept_; }
-    AutoScrollOff(const AutoScrollOff&) = delete;
-    AutoScrollOff& operator=(const AutoScrollOff&) = delete;
-
-private:
-    std::uint8_t kept_;
-};
 
 void draw_label_being_placed(std::string_view text, double slope) {
     draw_text_at_cursor(map_cursor, text, slope, Clip::to_map);
@@ -169,7 +159,7 @@ EditorEnd run_label_editor(int label_index, std::string_view text, double& slope
             break;
         case KEY_F1:
             // The colour in force stays: the label's own, or the one chosen in the Set Color menu.
-            show_help_topic(LABEL_HELP_TOPIC);
+            show_help_topic(HelpTopic::label_screen);
             restore_screen();
             draw_label_being_placed(text, slope);
             show_label_editor_bar();
@@ -249,21 +239,8 @@ void ask_radius_and_insert_circle() {
 
 }  // namespace
 
-bool select_point_prompt(std::string_view prompt) {
-    const std::string bar = std::string(prompt) + " |F1=select |ESC | ...more... ";
-    menu_bar_parse(bar);
-    menu_bar_draw();
-    PickBar current = PickBar::caller;
-    KeyCode key = KEY_NONE;
-    for (;;) {
-        cursor_pick_loop(key, bar, current);
-        if (key == KEY_F1) return true;
-        if (key == KEY_ESC) return false;
-    }
-}
-
 void place_label(int label_index, std::string_view text, double slope, int color) {
-    const AutoScrollOff auto_scroll_off;
+    const KeptValue auto_scroll_off{settings.auto_scroll, 0};
     if (label_index >= 0) {
         const LabelEntry& label = label_table[static_cast<std::size_t>(label_index)];
         slope = label.slope;
@@ -294,7 +271,7 @@ void add_distance_circle() {
 }
 
 void label_screen() {
-    const AutoScrollOff auto_scroll_off;
+    const KeptValue auto_scroll_off{settings.auto_scroll, 0};
     const PopupLevel level;
     for (;;) {
         const KeyCode choice = upper_case_key(popup_menu(LABEL_SCREEN_TITLES, LABEL_SCREEN_ITEMS));
@@ -317,7 +294,7 @@ void label_screen() {
         case KEY_INS: enter_label_text(); break;
         case 'C': add_distance_circle(); break;
         case KEY_F1:
-            show_help_topic(LABEL_HELP_TOPIC);
+            show_help_topic(HelpTopic::label_screen);
             restore_screen();
             break;
         case KEY_ESC: return;

@@ -5,14 +5,8 @@
 
 #include <string_view>
 
-inline constexpr int LABEL_HELP_TOPIC = 24;
-
 // The command of key L.
 void label_screen();
-
-// Lets the user point at the map with the side commands of the cursor loop at hand: true for F1 (select),
-// false for ESC. The cursor stays where the user left it either way.
-bool select_point_prompt(std::string_view prompt);
 
 // The label editor for the label of the index (-1: a new one with the text, slope and colour given; an
 // existing label keeps its own slope and colour).

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/base/kept_value.h"
 #include "common/display/adapter.h"
 #include "common/display/cell_text.h"
 #include "common/display/colors.h"
@@ -80,15 +81,13 @@ void write_title_line(const TitleLine& line, int color) {
 }
 
 void draw_title_map_text() {
-    const int kept_color = map_text_color;
-    map_text_color = color_pink;
+    const KeptValue text_color{map_text_color, color_pink};
     const TextCellPixel start = text_cell_to_pixel(MAP_TEXT_ROW, MAP_TEXT_COLUMN);
     ScreenCoord y = start.y + MAP_TEXT_DROP;
     for (const std::string_view text : MAP_TEXT_LINES) {
         draw_map_text(start.x, y, text, 0.0, TextDrawing::draw, Clip::none);
         y += MAP_TEXT_LINE_GAP;
     }
-    map_text_color = kept_color;
 }
 
 }  // namespace

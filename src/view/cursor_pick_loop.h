@@ -2,7 +2,7 @@
 // the mouse until a key comes, and runs the side commands that help to find the point (Identify, Street,
 // Place, Move, Zoom, View, Join) without leaving the command. The caller shows its own bar and acts on its own
 // keys after each pass; space switches the message line between the caller's bar and the bar of the side
-// commands.
+// commands. select_point_prompt is the whole loop for a command that wants one point.
 //
 // The side commands that live above the view (search, places) come from pick_side_commands, which start-up
 // fills; one that is not filled is no command yet.
@@ -26,8 +26,9 @@ struct PickSideCommands {
 };
 extern PickSideCommands pick_side_commands;
 
-inline constexpr std::string_view NO_PLACES_IN_MEMORY =
-    "No places are in memory now - you need to read a place file first.";
+// One pass, drawing the cursor cross while it waits; the key that ended it.
+[[nodiscard]] KeyCode cursor_pick_loop(std::string_view caller_bar, PickBar& current_bar);
 
-// One pass, drawing the cursor cross while it waits; the key that ended it is stored in key.
-void cursor_pick_loop(KeyCode& key, std::string_view caller_bar, PickBar& current_bar);
+// Lets the user point at the map with the side commands at hand: true for F1 (select), false for ESC. The
+// cursor stays where the user left it either way.
+bool select_point_prompt(std::string_view prompt);

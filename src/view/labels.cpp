@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/base/kept_value.h"
 #include "common/base/strings.h"
 #include "common/console/message_line.h"
 #include "common/display/colors.h"
@@ -70,12 +71,13 @@ bool label_exists(std::string_view text) {
 
 void redraw_labels() {
     show_prompt_line("One moment please... ");
-    const int kept_color = map_text_color;
-    for (int i = 0; i < label_count; ++i) {
-        const LabelEntry& label = label_table[static_cast<std::size_t>(i)];
-        if (label.live()) draw_label(label);
+    {
+        const KeptValue text_color{map_text_color};
+        for (int i = 0; i < label_count; ++i) {
+            const LabelEntry& label = label_table[static_cast<std::size_t>(i)];
+            if (label.live()) draw_label(label);
+        }
     }
-    map_text_color = kept_color;
     map_text_size = TextSize::normal;
 }
 

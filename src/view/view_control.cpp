@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/kept_value.h"
 #include "common/console/command_bar.h"
 #include "common/console/help_reader.h"
 #include "common/console/message_line.h"
@@ -13,6 +14,7 @@
 #include "common/display/screen_save.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
+#include "view/cursor_loop.h"
 #include "view/map_rendering.h"
 #include "view/mouse_tracking.h"
 #include "view/screen_images.h"
@@ -51,18 +53,6 @@ void scroll_axis(std::int16_t& low, std::int16_t& high, int direction, std::int6
         low = clamp_map_coord(high - 2 * half_extent);
     }
 }
-
-// Puts the cursor step key back however the zoom command ends.
-class CursorStepKeptForZoom {
-public:
-    CursorStepKeptForZoom() : kept_(cursor_step_key) { cursor_step_key = function_key(2); }
-    ~CursorStepKeptForZoom() { cursor_step_key = kept_; }
-    CursorStepKeptForZoom(const CursorStepKeptForZoom&) = delete;
-    CursorStepKeptForZoom& operator=(const CursorStepKeptForZoom&) = delete;
-
-private:
-    KeyCode kept_;
-};
 
 struct ZoomBox {
     int half_width = 0;
@@ -122,21 +112,10 @@ void move_cursor_by_key(KeyCode key) {
     const int step = cursor_step();
     const int x = map_cursor.x + direction->dx * step;
     const int y = map_cursor.y + direction->dy * step;
-    if (cursor_move_allowed(x, y)) set_cursor_limited(x, y);
+    if (cursor_move_allowed_scrolling_map(x, y)) set_cursor_limited(x, y);
 }
 
-KeyCode read_cursor_loop_key() {
-    for (;;) {
-        const KeyOrMouse input = read_key_or_mouse_event();
-        KeyCode key = input.key;
-        menu_bar_key(key);
-        move_cursor_by_key(key);
-        if (key != KEY_NONE || mouse_moved) return key;
-        if (!input.came && wait_for_user()) return KEY_ESC;
-    }
-}
-
-bool cursor_move_allowed(int x, int y) {
+bool cursor_move_allowed_scrolling_map(int x, int y) {
     if (x <= 0 || y <= 0) return false;
     map_redrawn_by_scroll = false;
     const Box& view = map_view.window;
@@ -162,20 +141,13 @@ bool scroll_half_screen(KeyCode key) {
 }
 
 void zoom_command() {
-    const CursorStepKeptForZoom step_kept;
+    const KeptValue step_kept{cursor_step_key, function_key(2)};
     ZoomBox box = starting_zoom_box();
+    const CursorLoop loop{[&](Point at) { draw_zoom_box(at, box.half_width, box.half_height); }, menu_bar_draw};
     menu_bar_parse(ZOOM_BAR);
     menu_bar_draw();
     for (;;) {
-        draw_zoom_box(map_cursor, box.half_width, box.half_height);
-        const Point box_centre = map_cursor;
-        const KeyCode key = read_cursor_loop_key();
-        if (auto_scroll_in_use(settings) && map_redrawn_by_scroll) {
-            map_redrawn_by_scroll = false;
-            menu_bar_draw();
-        } else {
-            draw_zoom_box(box_centre, box.half_width, box.half_height);
-        }
+        const KeyCode key = cursor_loop_round(loop);
         menu_bar_highlight_key(key);
         switch (key) {
         case KEY_ESC: restore_screen(); return;
@@ -193,7 +165,7 @@ void zoom_command() {
             redraw_map();
             return;
         case KEY_F1:
-            show_help_topic(ZOOM_HELP_TOPIC);
+            show_help_topic(HelpTopic::zoom);
             restore_screen();
             menu_bar_draw();
             break;
@@ -227,7 +199,7 @@ void view_menu() {
             redraw_map();
             break;
         case KEY_F1:
-            show_help_topic(VIEW_MENU_HELP_TOPIC);
+            show_help_topic(HelpTopic::view_menu);
             restore_screen();
             break;
         default: break;

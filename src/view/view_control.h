@@ -11,14 +11,10 @@
 // change nothing more.
 void move_cursor_by_key(KeyCode key);
 
-// The wait of every cursor loop: polls until a key comes or the mouse moved (then KEY_NONE), each key first
-// through the bar's filter and move_cursor_by_key; waits for the user meanwhile. A quit request at the wait
-// comes back as ESC.
-[[nodiscard]] KeyCode read_cursor_loop_key();
-
 // True when the cursor may move to the point: strictly inside the view, or, with auto-scroll on, after the
-// view was centred at the cursor and the map redrawn (map_redrawn_by_scroll then set). Never for x or y <= 0.
-[[nodiscard]] bool cursor_move_allowed(int x, int y);
+// view was centred at the cursor and the whole map redrawn (map_redrawn_by_scroll then set). Never for x or
+// y <= 0.
+[[nodiscard]] bool cursor_move_allowed_scrolling_map(int x, int y);
 
 // Scrolls half a screen for a direction key of the keypad and redraws; false, nothing done, for other keys.
 bool scroll_half_screen(KeyCode key);
@@ -27,6 +23,3 @@ void zoom_command();
 void view_menu();
 // fit_main_map, then the redraw.
 void show_main_map();
-
-inline constexpr int ZOOM_HELP_TOPIC = 6;
-inline constexpr int VIEW_MENU_HELP_TOPIC = 27;

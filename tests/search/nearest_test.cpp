@@ -76,8 +76,7 @@ TEST_F(NearCursor, JoinInTheCursorLoopPutsTheCursorOnTheNearerEndAndLeavesTheBar
         map_cursor = c.cursor;
         const std::string shown = view_.console.trimmed_row(24);
         view_.console.machine.press(bios_key_for_character('j'));
-        KeyCode ended_by = KEY_NONE;
-        cursor_pick_loop(ended_by, CALLER_BAR, bar);
+        const KeyCode ended_by = cursor_pick_loop(CALLER_BAR, bar);
         EXPECT_EQ(ended_by, 'j');
         EXPECT_EQ(map_cursor, c.end) << c.cursor.x << ", " << c.cursor.y;
         EXPECT_EQ(view_.console.trimmed_row(24), shown);

@@ -8,6 +8,7 @@
 #include "common/display/map_transform.h"
 #include "mapdata/settings.h"
 #include "platform/pc/mouse.h"
+#include "view/cursor_loop_commands.h"
 #include "view/map_rendering.h"
 #include "view/mouse_tracking.h"
 #include "view_fixture.h"
@@ -34,9 +35,7 @@ protected:
     // One pass on the key; the key that ended it.
     KeyCode pass(BiosKeyWord typed) {
         view_.console.machine.press(typed);
-        KeyCode ended_by = KEY_NONE;
-        cursor_pick_loop(ended_by, CALLER_BAR, bar_);
-        return ended_by;
+        return cursor_pick_loop(CALLER_BAR, bar_);
     }
     std::string message_line() const { return view_.console.trimmed_row(24); }
 
@@ -55,7 +54,7 @@ TEST_F(PickLoop, SpaceSwitchesBetweenTheCallersBarAndTheOtherCommands) {
 
 TEST_F(PickLoop, PlaceWithoutPlacesSaysSoAndWaits) {
     KeyCode ended_by = KEY_NONE;
-    view_.console.machine.run_program([&] { cursor_pick_loop(ended_by, CALLER_BAR, bar_); });
+    view_.console.machine.run_program([&] { ended_by = cursor_pick_loop(CALLER_BAR, bar_); });
     view_.console.machine.press(key('p'));
     EXPECT_EQ(message_line(), NO_PLACES_IN_MEMORY);
     view_.console.machine.press(key('x'));
@@ -68,8 +67,7 @@ TEST_F(PickLoop, ZoomAndViewLeaveTheOtherCommandsBarShown) {
     for (const char command : {'z', 'v'}) {
         bar_ = PickBar::caller;
         view_.console.machine.press(key(command)).press(bios_key_for_character(KEY_ESC));
-        KeyCode ended_by = KEY_NONE;
-        cursor_pick_loop(ended_by, CALLER_BAR, bar_);
+        const KeyCode ended_by = cursor_pick_loop(CALLER_BAR, bar_);
         EXPECT_EQ(ended_by, command);
         EXPECT_EQ(bar_, PickBar::other_commands);
         EXPECT_THAT(message_line(), HasSubstr("(other commands):"));

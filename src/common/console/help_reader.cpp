@@ -44,9 +44,8 @@ void show_rows(const std::vector<std::string>& rows) {
 
 std::string help_program_folder = running_program_folder();
 
-void show_help_topic(HelpTopic topic) { show_help_topic(static_cast<int>(topic)); }
-
-void show_help_topic(int topic) {
+void show_help_topic(HelpTopic shown) {
+    const int topic = static_cast<int>(shown);
     const TextPosition cursor = get_cursor_pos();
     const FileContents help = read_help_file();
     if (help.status == ReadStatus::NotFound || help.status == ReadStatus::CannotOpen) {

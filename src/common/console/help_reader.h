@@ -52,4 +52,3 @@ enum class HelpTopic : int {
 // topic's offset does not start a topic of this file (only then do the settings change). A topic that the
 // file lacks, or a file that cannot be read, shows an empty page.
 void show_help_topic(HelpTopic topic);
-void show_help_topic(int topic);

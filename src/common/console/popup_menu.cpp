@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/base/kept_value.h"
 #include "common/console/message_line.h"
 #include "common/console/mouse_input.h"
 #include "common/console/text_output.h"
@@ -132,19 +133,6 @@ KeyCode run_popup_keys(const Popup& popup) {
     }
 }
 
-// The CGA highlight writes its text as map text, so a pop-up draws with the normal size and gives the
-// caller's size back however it returns.
-class NormalMapTextSize {
-public:
-    NormalMapTextSize() : kept_(map_text_size) { map_text_size = TextSize::normal; }
-    NormalMapTextSize(const NormalMapTextSize&) = delete;
-    NormalMapTextSize& operator=(const NormalMapTextSize&) = delete;
-    ~NormalMapTextSize() { map_text_size = kept_; }
-
-private:
-    TextSize kept_;
-};
-
 }  // namespace
 
 PopupLayout popup_layout(int widest_text, int string_count) {
@@ -161,7 +149,8 @@ KeyCode menu_item_hotkey(std::string_view item) {
 }
 
 KeyCode popup_menu(const std::vector<std::string>& titles, const std::vector<std::string>& items) {
-    const NormalMapTextSize normal_size;
+    // The CGA highlight writes its text as map text, so a pop-up draws with the normal size.
+    const KeptValue normal_size{map_text_size, TextSize::normal};
     const Popup popup = make_popup(titles, items);
     draw_popup(popup);
     if (!popup_started) {

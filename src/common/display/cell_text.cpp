@@ -1,5 +1,6 @@
 #include "common/display/cell_text.h"
 
+#include "common/base/kept_value.h"
 #include "common/display/adapter.h"
 #include "common/display/colors.h"
 #include "common/display/ega_registers.h"
@@ -48,10 +49,8 @@ void draw_cga_highlight(std::string_view text) {
         pen_move_to(cell.x, cell.y + row);
         pen_line_to(cell.x + text_width(text, EGA_CELL_WIDTH) - 1, cell.y + row);
     }
-    const int kept_color = map_text_color;
-    map_text_color = 0;
+    const KeptValue text_color{map_text_color, 0};
     draw_map_text(cell.x, cell.y, text, 0.0, TextDrawing::draw, Clip::none);
-    map_text_color = kept_color;
     video_bios_set_cursor({cursor.row, cursor.column + static_cast<int>(text.size())});
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/base/kept_value.h"
 #include "common/display/adapter.h"
 #include "common/display/ega_registers.h"
 #include "common/display/lines.h"
@@ -160,10 +161,8 @@ void draw_text_at_cursor(Point cursor, std::string_view text, double slope, Clip
 void draw_label_text(ScreenCoord x, ScreenCoord y, std::string_view text, int color) {
     ega_reset_write_mode();
     erase_text_background(x, y, text);
-    const int kept_color = map_text_color;
-    map_text_color = color;
+    const KeptValue text_color{map_text_color, color};
     draw_map_text(x, y, text, 0.0, TextDrawing::draw, Clip::to_map);
-    map_text_color = kept_color;
 }
 
 void erase_text_background(ScreenCoord x, ScreenCoord y, std::string_view text) {

@@ -1,6 +1,6 @@
 #include "common/display/raster_helpers.h"
 
-#include "common/base/far_memory.h"
+#include "common/display/far_memory.h"
 #include "common/display/adapter.h"
 #include "common/display/ega_registers.h"
 #include "common/display/video_segments.h"

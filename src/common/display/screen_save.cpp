@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/base/far_memory.h"
+#include "common/display/far_memory.h"
 #include "common/display/adapter.h"
 #include "common/display/ega_registers.h"
 #include "common/display/map_frame.h"

@@ -74,7 +74,7 @@ protected:
     // Shows the topic and leaves it with a key; the page stays on the screen for the caller to restore.
     void show_topic(int topic) {
         console.machine.type(" ");
-        show_help_topic(topic);
+        show_help_topic(static_cast<HelpTopic>(topic));
         EXPECT_EQ(console.machine.steps_left(), 0u);
         EXPECT_EQ(console.trimmed_row(24), "");
     }
@@ -95,7 +95,7 @@ private:
 TEST_F(Help, BuildsTheIndexOnceAndShowsATopic) {
     write_help(THREE_TOPICS);
     set_cursor_pos(5, 6);
-    console.machine.run_program([] { show_help_topic(1); });
+    console.machine.run_program([] { show_help_topic(HelpTopic::keyboard); });
     EXPECT_EQ(page_rows(), (std::vector<std::string>{"First line", "", "Third line"}));
     EXPECT_EQ(console.trimmed_row(24), "strike any key to continue ...");
     console.machine.type(" ");
@@ -114,7 +114,7 @@ TEST_F(Help, ALongTopicPausesAndGoesOnOnANewPage) {
     std::string text = "*---\n";
     for (int i = 1; i <= 30; ++i) text += "row " + std::to_string(i) + "\n";
     write_help(text);
-    console.machine.run_program([] { show_help_topic(0); });
+    console.machine.run_program([] { show_help_topic(HelpTopic::using_commands); });
     EXPECT_EQ(console.trimmed_row(23), "row 23");
     EXPECT_EQ(console.trimmed_row(24), "strike any key to continue ...");
     console.machine.type(" ");
@@ -194,7 +194,7 @@ TEST_F(Help, AFileThatCannotBeReadShowsAnEmptyPageOrTheReadError) {
 TEST_F(Help, AReadErrorBeforeTheIndexIsBuiltIsReported) {
     std::filesystem::create_directory(console.folder / "kartova.hlp");
     console.machine.press(BIOS_KEY_ENTER);
-    show_help_topic(0);
+    show_help_topic(HelpTopic::using_commands);
     EXPECT_EQ(console.trimmed_row(24), "*** Error reading help file. ***   strike any key");
     EXPECT_EQ(console_settings.help_topic_offsets, unset_help_topic_index());
 }

@@ -1,4 +1,4 @@
-#include "common/base/far_memory.h"
+#include "common/display/far_memory.h"
 
 #include "platform/pc/memory.h"
 
