@@ -14,6 +14,7 @@
 #include "view/view_window.h"
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -112,6 +113,30 @@ TEST(StartUp, TheSubFileOfAGoesToBAndTheNextSetsToCWhileAFourthIsIgnored) {
     EXPECT_EQ(area_descriptor(AREA_B).base_name, "DOWN");
     EXPECT_EQ(area_descriptor(AREA_C).base_name, "ONE");
     EXPECT_EQ(kartova.row(24), BAR_1);
+}
+
+// What the data store says while the command line's sets are opened reaches the message line, each notice
+// waiting for its key and the question taking its answer.
+TEST(StartUp, TheNoticesAndTheQuestionOfOpeningSetsAreShownOnTheMessageLine) {
+    for (const char* option : {"/CGA", "/EGA", "/HGA"}) {
+        Kartova kartova;
+        kartova.write_small_town("bad");
+        Bytes kv1 = kartova.folder.read("bad.kv1");
+        kv1[11] = '2';
+        kartova.folder.write("bad.kv1", kv1);
+        kartova.start({option, "new.kv1", "bad.kv1"});
+        // The highlighted item of a bar cannot be read back on CGA, where it is dark on a lit bar.
+        EXPECT_THAT(kartova.row(24), StartsWith("File NEW not found.   ")) << option;
+        kartova.machine.press(key('x'));
+        EXPECT_THAT(kartova.row(24), StartsWith("Do you wish to create a new street file?   ")) << option;
+        kartova.machine.press(key('y'));
+        EXPECT_THAT(kartova.row(24), StartsWith("The input file (.KV1) is not a valid street file.    ")) << option;
+        kartova.machine.press(key('x'));
+        EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8))) << option;
+        EXPECT_EQ(area_descriptor(AREA_A).base_name, "NEW") << option;
+        EXPECT_FALSE(area_descriptor(AREA_B).used()) << option;
+        EXPECT_TRUE(kartova.folder.has("NEW.KV5")) << option;
+    }
 }
 
 TEST(StartUp, TheOneJobOptionsEndWithoutTheCommandLoop) {
