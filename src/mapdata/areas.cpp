@@ -7,7 +7,7 @@
 #include "platform/files/path.h"
 
 std::array<AreaDescriptor, AREA_COUNT> memory_areas;
-AreaNumber current_area = AREA_A;
+AreaNumber current_area = AreaNumber::A;
 CompanionFileHeader address_file_header = new_companion_file_header(ADDRESS_FILE_IDENTIFICATION);
 CompanionFileHeader name_file_header = new_companion_file_header(NAME_FILE_IDENTIFICATION);
 double mile_scale = DEFAULT_MILE_SCALE;
@@ -240,8 +240,8 @@ void close_street_set(AreaNumber area) {
     invalidate_name_cache();
     invalidate_address_cache();
     reset_shared_headers();
-    if (area == AREA_B && !area_descriptor(AREA_A).header.sub_filename.empty())
-        area_descriptor(AREA_A).sub_file_loaded = false;
+    if (area == AreaNumber::B && !area_descriptor(AreaNumber::A).header.sub_filename.empty())
+        area_descriptor(AreaNumber::A).sub_file_loaded = false;
     AreaDescriptor& descriptor = area_descriptor(area);
     for (OpenFile& file : descriptor.files) file.close();
     descriptor.base_name.clear();

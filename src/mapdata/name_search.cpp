@@ -26,8 +26,7 @@ std::int32_t chain_link_after(std::int32_t street, AreaNumber area) {
 }
 
 bool current_street_touches(const Box& window) {
-    return current_street && segment_crosses_box_args(window, {current_street->xa, current_street->ya},
-                                                      {current_street->xb, current_street->yb});
+    return current_street && segment_crosses_box_args(window, current_street->end_a(), current_street->end_b());
 }
 
 bool street_touches_view(std::int32_t street, AreaNumber area, const Box& window) {

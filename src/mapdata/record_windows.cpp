@@ -34,7 +34,7 @@ public:
 
     void empty() {
         first_ = last_ = -1;
-        owner_ = AREA_A;
+        owner_ = AreaNumber::A;
     }
 
     // The record's bytes, read with those after it when the window does not hold it; nothing when it
@@ -65,7 +65,7 @@ private:
     std::vector<std::uint8_t> bytes_;
     std::int32_t first_ = -1;
     std::int32_t last_ = -1;
-    AreaNumber owner_ = AREA_A;
+    AreaNumber owner_ = AreaNumber::A;
 };
 
 RecordWindow<STREET_RECORD_SIZE> street_window;
@@ -141,21 +141,9 @@ bool index_may_be_written(std::int32_t index, AreaNumber area) {
 
 }  // namespace
 
-StreetLocation split_street_number(std::int32_t street_number) {
-    if (street_number < AREA_STREET_LIMIT) return {street_number, AREA_A};
-    if (street_number < 2 * AREA_STREET_LIMIT) return {street_number - AREA_STREET_LIMIT, AREA_B};
-    return {street_number - 2 * AREA_STREET_LIMIT, AREA_C};
-}
-
-std::int32_t area_base_number(AreaNumber area) { return area * AREA_STREET_LIMIT; }
-
-bool same_street_area(std::int32_t first, std::int32_t second) {
-    return split_street_number(first).area == split_street_number(second).area;
-}
-
-bool fetch_street(std::int32_t street_number) {
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
+bool fetch_street(StreetNumber number) {
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
     return fetch_street_in_area(location.index, location.area);
 }
 
@@ -195,27 +183,27 @@ bool fetch_name(std::int32_t name_number, AreaNumber area) {
     return bytes.has_value();
 }
 
-bool fetch_street_name(std::int32_t street_number) {
-    if (!current_street || street_number < 0) {
+bool fetch_street_name(StreetNumber number) {
+    if (!current_street || number.value < 0) {
         current_name.clear();
         return false;
     }
-    return fetch_name(current_street->name_number, split_street_number(street_number).area);
+    return fetch_name(current_street->name_number, split_street_number(number).area);
 }
 
-bool fetch_address(std::int32_t street_number) {
+bool fetch_address(StreetNumber number) {
     current_address = empty_address_record();
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
     const auto bytes = address_window.fetch(location.index, location.area, SetFile::Addresses);
     if (!bytes) return false;
     current_address = cleaned_address_record(decode_address_record(*bytes));
     return true;
 }
 
-bool write_street(std::int32_t street_number) {
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
+bool write_street(StreetNumber number) {
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
     return write_street_in_area(location.index, location.area);
 }
 
@@ -266,9 +254,9 @@ std::int32_t append_name(std::string_view name, AreaNumber area) {
     return number;
 }
 
-bool write_address(std::int32_t street_number) {
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
+bool write_address(StreetNumber number) {
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
     if (!records_may_be_written(location.area) || location.index >= AREA_STREET_LIMIT) return false;
     OpenFile& addresses = area_descriptor(location.area).file(SetFile::Addresses);
     const std::uint64_t position = entry_offset(location.index, ADDRESS_RECORD_SIZE);

@@ -24,7 +24,7 @@ bool confirmed(std::string_view question) {
 
 void clear_all() {
     if (!confirmed("Type Y to confirm clearing ALL files: ")) return;
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+    for (const AreaNumber area : ALL_AREAS) close_street_set(area);
     forget_place_file();
     redraw_map();
 }

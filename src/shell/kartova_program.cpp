@@ -39,7 +39,7 @@ constexpr std::int16_t MOUSE_DOUBLE_SPEED_THRESHOLD = 32000;
 constexpr int FAREWELL_ATTRIBUTE = 7;
 
 void reset_memory_areas() {
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+    for (const AreaNumber area : ALL_AREAS) close_street_set(area);
 }
 
 // The side commands of the cursor loop that live above the view.
@@ -80,7 +80,7 @@ void center_cursor_in_view() {
 
 // Image 1 of area A when it was saved, else (also when it cannot be restored) the Main Map.
 void show_the_loaded_map() {
-    const AreaDescriptor& area_a = area_descriptor(AREA_A);
+    const AreaDescriptor& area_a = area_descriptor(AreaNumber::A);
     if (area_a.used()) {
         const ScreenImageFiles image = screen_image_files(area_a.base_name, 1);
         if (file_exists(image.image) && restore_screen_image(image.image, image.data)) return;

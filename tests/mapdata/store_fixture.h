@@ -48,10 +48,10 @@ struct SetFiles {
 class StoreMachine {
 public:
     StoreMachine() {
-        for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+        for (const AreaNumber area : ALL_AREAS) close_street_set(area);
     }
     ~StoreMachine() {
-        for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+        for (const AreaNumber area : ALL_AREAS) close_street_set(area);
     }
 
     // Writes base.kv1 to base.kv5 (lower case: the names match without regard to case).

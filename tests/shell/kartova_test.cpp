@@ -42,7 +42,7 @@ TEST_P(StartUpOnEachAdapter, ShowsTheMapAndTheBarAndQuitsThroughTheShutdown) {
 
     EXPECT_EQ(video_mode(), GetParam().mode);
     EXPECT_EQ(adapter_code, GetParam().adapter);
-    EXPECT_EQ(area_descriptor(AREA_A).base_name, "TOWN");
+    EXPECT_EQ(area_descriptor(AreaNumber::A).base_name, "TOWN");
     // The highlighted first item cannot be read back on CGA, where it is dark on a lit bar.
     EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8)));
     EXPECT_FALSE(kartova.folder.has("kartova.txt"));
@@ -97,7 +97,7 @@ TEST(StartUp, ClosingTheWindowAtTheTitleLeadsStraightThroughTheShutdown) {
     kartova.start({"/EGA"});
     kartova.machine.close_window();
     EXPECT_EQ(kartova.status(), 0);
-    EXPECT_FALSE(area_descriptor(AREA_A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).used());
     EXPECT_EQ(kartova.folder.read("kartova.set").size(), SETTINGS_FILE_SIZE);
 }
 
@@ -108,10 +108,10 @@ TEST(StartUp, TheSubFileOfAGoesToBAndTheNextSetsToCWhileAFourthIsIgnored) {
     kartova.write_small_town("one");
     kartova.write_small_town("two");
     kartova.start({"big.kv1", "one.kv1", "/EGA", "two.kv1"});
-    EXPECT_EQ(area_descriptor(AREA_A).base_name, "BIG");
-    EXPECT_TRUE(area_descriptor(AREA_A).sub_file_loaded);
-    EXPECT_EQ(area_descriptor(AREA_B).base_name, "DOWN");
-    EXPECT_EQ(area_descriptor(AREA_C).base_name, "ONE");
+    EXPECT_EQ(area_descriptor(AreaNumber::A).base_name, "BIG");
+    EXPECT_TRUE(area_descriptor(AreaNumber::A).sub_file_loaded);
+    EXPECT_EQ(area_descriptor(AreaNumber::B).base_name, "DOWN");
+    EXPECT_EQ(area_descriptor(AreaNumber::C).base_name, "ONE");
     EXPECT_EQ(kartova.row(24), BAR_1);
 }
 
@@ -133,8 +133,8 @@ TEST(StartUp, TheNoticesAndTheQuestionOfOpeningSetsAreShownOnTheMessageLine) {
         EXPECT_THAT(kartova.row(24), StartsWith("The input file (.KV1) is not a valid street file.    ")) << option;
         kartova.machine.press(key('x'));
         EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8))) << option;
-        EXPECT_EQ(area_descriptor(AREA_A).base_name, "NEW") << option;
-        EXPECT_FALSE(area_descriptor(AREA_B).used()) << option;
+        EXPECT_EQ(area_descriptor(AreaNumber::A).base_name, "NEW") << option;
+        EXPECT_FALSE(area_descriptor(AreaNumber::B).used()) << option;
         EXPECT_TRUE(kartova.folder.has("NEW.KV5")) << option;
     }
 }
