@@ -201,16 +201,16 @@ bool fetch_address(StreetNumber number) {
     return true;
 }
 
-bool write_street(StreetNumber number) {
+bool write_street(StreetNumber number, const StreetRecord& street) {
     if (number.value < 0) return false;
     const StreetLocation location = split_street_number(number);
-    return write_street_in_area(location.index, location.area);
+    return write_street_in_area(location.index, location.area, street);
 }
 
-bool write_street_in_area(std::int32_t index, AreaNumber area) {
-    if (!records_may_be_written(area) || index < 0 || index >= AREA_STREET_LIMIT || !current_street) return false;
+bool write_street_in_area(std::int32_t index, AreaNumber area, const StreetRecord& street) {
+    if (!records_may_be_written(area) || index < 0 || index >= AREA_STREET_LIMIT) return false;
     std::array<std::uint8_t, STREET_RECORD_SIZE> bytes{};
-    encode_street_record(*current_street, bytes);
+    encode_street_record(street, bytes);
     const bool written =
         write_record(area_descriptor(area).file(SetFile::Streets), entry_offset(index, STREET_RECORD_SIZE), bytes);
     invalidate_street_cache();
@@ -244,8 +244,7 @@ std::int32_t append_name(std::string_view name, AreaNumber area) {
         put_back();
         return NAME_REFUSED;
     }
-    current_name_index = {NOT_CHAINED, END_OF_CHAIN};
-    if (!write_name_index(number, area)) {
+    if (!write_name_index(number, area, {NOT_CHAINED, END_OF_CHAIN})) {
         name_file_header = old_header;
         [[maybe_unused]] const bool restored = write_name_header(area);
         put_back();
@@ -254,7 +253,7 @@ std::int32_t append_name(std::string_view name, AreaNumber area) {
     return number;
 }
 
-bool write_address(StreetNumber number) {
+bool write_address(StreetNumber number, const AddressRecord& address) {
     if (number.value < 0) return false;
     const StreetLocation location = split_street_number(number);
     if (!records_may_be_written(location.area) || location.index >= AREA_STREET_LIMIT) return false;
@@ -285,11 +284,11 @@ bool write_address(StreetNumber number) {
     clear_message();
 
     std::array<std::uint8_t, ADDRESS_RECORD_SIZE> bytes{};
-    encode_address_record(current_address, bytes);
+    encode_address_record(address, bytes);
     const bool written = write_record(addresses, position, bytes);
     invalidate_address_cache();
     if (!written) return report_write_failure();
-    current_address = cleaned_address_record(current_address);
+    current_address = cleaned_address_record(address);
     return true;
 }
 
@@ -302,16 +301,16 @@ void read_name_index(std::int32_t name_number, AreaNumber area) {
     if (got == NAME_INDEX_ENTRY_SIZE) current_name_index = decode_name_index_entry(bytes);
 }
 
-bool write_name_index(std::int32_t name_number, AreaNumber area) {
+bool write_name_index(std::int32_t name_number, AreaNumber area, const NameIndexEntry& entry) {
     if (!index_may_be_written(name_number, area)) return false;
     // An entry belongs to a name of .KV3: a wild number from a damaged record must not grow the file.
     const std::optional<std::uint64_t> names_size = area_descriptor(area).file(SetFile::Names).size();
     if (!names_size || entry_offset(name_number, NAME_RECORD_SIZE) >= *names_size) return report_write_failure();
-    std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> entry{};
+    std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> bytes{};
     std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> filler{};
-    encode_name_index_entry(current_name_index, entry);
+    encode_name_index_entry(entry, bytes);
     encode_name_index_entry({NOT_CHAINED, END_OF_CHAIN}, filler);
-    return write_entry_filling_gap(area, SetFile::NameIndex, name_number, entry, filler);
+    return write_entry_filling_gap(area, SetFile::NameIndex, name_number, bytes, filler);
 }
 
 void clear_name_index_entry() { current_name_index = {END_OF_CHAIN, END_OF_CHAIN}; }
@@ -325,14 +324,14 @@ void read_chain_link(std::int32_t index, AreaNumber area) {
     if (got == STREET_CHAIN_ENTRY_SIZE) current_chain_link = decode_street_chain_entry(bytes);
 }
 
-bool write_chain_link(std::int32_t index, AreaNumber area) {
+bool write_chain_link(std::int32_t index, AreaNumber area, std::int32_t link) {
     if (!index_may_be_written(index, area)) return false;
     if (index >= AREA_STREET_LIMIT) return report_write_failure();
-    std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> entry{};
+    std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> bytes{};
     std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> filler{};
-    encode_street_chain_entry(current_chain_link, entry);
+    encode_street_chain_entry(link, bytes);
     encode_street_chain_entry(END_OF_CHAIN, filler);
-    return write_entry_filling_gap(area, SetFile::StreetChains, index, entry, filler);
+    return write_entry_filling_gap(area, SetFile::StreetChains, index, bytes, filler);
 }
 
 void clear_chain_link() { current_chain_link = END_OF_CHAIN; }

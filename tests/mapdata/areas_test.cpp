@@ -281,11 +281,11 @@ TEST(Areas, ReadOnlySetLoadsAndEveryWriterRefuses) {
     bool results[4] = {true, true, true, true};
     std::int32_t name = 0;
     EXPECT_THAT(store.notices_of([&] {
-        results[0] = write_street(StreetNumber{0});
-        results[1] = write_address(StreetNumber{0});
+        results[0] = write_street(StreetNumber{0}, *current_street);
+        results[1] = write_address(StreetNumber{0}, empty_address_record());
         name = append_name("NEW ST", AreaNumber::A);
         results[2] = write_street_header(AreaNumber::A);
-        results[3] = write_name_index(0, AreaNumber::A) || write_chain_link(0, AreaNumber::A);
+        results[3] = write_name_index(0, AreaNumber::A, {}) || write_chain_link(0, AreaNumber::A, END_OF_CHAIN);
     }),
                 ElementsAre(notice("Street file is EDIT protected."), notice("Street file is EDIT protected."),
                             notice("Street file is EDIT protected."), notice("Street file is EDIT protected.")));

@@ -87,13 +87,17 @@ TEST(RecordWindows, AddressTextsAreCleaned) {
     EXPECT_EQ(current_address, empty_address_record());
 }
 
+// The record written is the one given, whatever the edit fetched meanwhile; the fetched one stays current.
 TEST(RecordWindows, AWrittenStreetIsReadBackFromTheFile) {
     StoreMachine store;
     store.write_set("town", numbered_streets(5));
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
     ASSERT_TRUE(fetch_street(StreetNumber{3}));
-    current_street->flags |= 0x8000;
-    ASSERT_TRUE(write_street(StreetNumber{3}));
+    StreetRecord deleted = *current_street;
+    deleted.flags |= 0x8000;
+    ASSERT_TRUE(fetch_street(StreetNumber{4}));
+    ASSERT_TRUE(write_street(StreetNumber{3}, deleted));
+    EXPECT_EQ(current_street->xa, 14);
     ASSERT_TRUE(fetch_street(StreetNumber{3}));
     EXPECT_TRUE(current_street->deleted());
     EXPECT_EQ(store.folder().read("town.kv1"),
@@ -107,11 +111,11 @@ TEST(RecordWindows, AnAddressBeyondTheEndFillsTheGapWithEmptyRecords) {
     set.addresses.resize(10);
     store.write_set("town", set);
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
-    current_address = empty_address_record();
-    current_address.left_a = 7;
-    set_address_text(current_address.left_zip, " 9 9");
+    AddressRecord address = empty_address_record();
+    address.left_a = 7;
+    set_address_text(address.left_zip, " 9 9");
     bool written = false;
-    (void)store.notices_of([&] { written = write_address(StreetNumber{500}); });
+    (void)store.notices_of([&] { written = write_address(StreetNumber{500}, address); });
     ASSERT_TRUE(written);
     const Bytes kv2 = store.folder().read("town.kv2");
     ASSERT_EQ(kv2.size(), 300 + 501 * 34u);
@@ -135,7 +139,7 @@ TEST(RecordWindows, EscapeStopsFillingTheGapAndKeepsWhatWasAppended) {
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
     store.console.machine.press_escape_at_poll(40);
     bool written = true;
-    (void)store.notices_of([&] { written = write_address(StreetNumber{500}); });
+    (void)store.notices_of([&] { written = write_address(StreetNumber{500}, empty_address_record()); });
     EXPECT_FALSE(written);
     const size_t size = store.folder().read("town.kv2").size();
     EXPECT_GT(size, 300 + 10 * 34u);
@@ -176,8 +180,7 @@ TEST(RecordWindows, AChainLinkBeyondTheEndFillsTheGapWithEndsOfChain) {
     StoreMachine store;
     store.write_set("town", numbered_streets(6));
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
-    current_chain_link = 5;
-    ASSERT_TRUE(write_chain_link(2, AreaNumber::A));
+    ASSERT_TRUE(write_chain_link(2, AreaNumber::A, 5));
     read_chain_link(2, AreaNumber::A);
     EXPECT_EQ(current_chain_link, 5);
     read_chain_link(3, AreaNumber::A);
@@ -202,8 +205,8 @@ TEST(RecordWindows, FailedWritesAreReportedAndAFailedAppendChangesNothing) {
         notices = store.notices_of([&] {
             number = append_name("ELM ST", AreaNumber::A);
             ASSERT_TRUE(fetch_street(StreetNumber{0}));
-            street_written = write_street(StreetNumber{3});
-            address_written = write_address(StreetNumber{0});
+            street_written = write_street(StreetNumber{3}, *current_street);
+            address_written = write_address(StreetNumber{0}, empty_address_record());
         });
     }
     EXPECT_THAT(notices, ElementsAre(notice("Problem writing file to disk."), notice("Problem writing file to disk."),
