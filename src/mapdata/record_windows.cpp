@@ -5,8 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "common/console/keys.h"
-#include "common/console/message_line.h"
+#include "mapdata/store_dialogue.h"
 
 std::optional<StreetRecord> current_street;
 std::string current_name;
@@ -86,14 +85,14 @@ bool write_record(OpenFile& file, std::uint64_t offset, std::span<const std::uin
 }
 
 bool report_write_failure() {
-    show_message_wait(WRITE_FAILURE_NOTICE);
+    store_dialogue.notice(WRITE_FAILURE_NOTICE);
     return false;
 }
 
 constexpr std::int32_t NAME_REFUSED = -1;
 
 std::int32_t refuse_name_after_failure() {
-    show_message_wait(WRITE_FAILURE_NOTICE);
+    store_dialogue.notice(WRITE_FAILURE_NOTICE);
     return NAME_REFUSED;
 }
 
@@ -101,7 +100,7 @@ std::int32_t refuse_name_after_failure() {
 bool records_may_be_written(AreaNumber area) {
     const AreaDescriptor& descriptor = area_descriptor(area);
     if (descriptor.edit_protected) {
-        show_message_wait(EDIT_PROTECTED_NOTICE);
+        store_dialogue.notice(EDIT_PROTECTED_NOTICE);
         return false;
     }
     return descriptor.used();
@@ -264,20 +263,20 @@ bool write_address(StreetNumber number, const AddressRecord& address) {
 
     bool message_shown = false;
     const auto clear_message = [&] {
-        if (message_shown) clear_status_line();
+        if (message_shown) store_dialogue.clear_note();
     };
     constexpr std::array<std::uint8_t, ADDRESS_RECORD_SIZE> EMPTY_RECORD{};
     for (std::uint64_t end = *size; end < position; end += ADDRESS_RECORD_SIZE) {
-        if (check_key() == KEY_ESC) {
+        if (store_dialogue.escape_pressed()) {
             clear_message();
             return false;
         }
         if (!message_shown) {
-            show_status_message("Extending address file -one moment please ... <ESC to cancel>");
+            store_dialogue.show_note("Extending address file -one moment please ... <ESC to cancel>");
             message_shown = true;
         }
         if (!write_record(addresses, end, EMPTY_RECORD)) {
-            show_message_wait("Problem extending address file -out of disk space?");
+            store_dialogue.notice("Problem extending address file -out of disk space?");
             return false;
         }
     }

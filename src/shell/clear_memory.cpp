@@ -11,6 +11,7 @@
 #include "mapdata/areas.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
+#include "shell/console_settings_hand_over.h"
 #include "view/map_rendering.h"
 
 namespace {

@@ -24,6 +24,8 @@
 #include "shell/command_line.h"
 #include "shell/command_line_files.h"
 #include "shell/command_loop.h"
+#include "shell/console_settings_hand_over.h"
+#include "shell/store_dialogue_on_console.h"
 #include "shell/title_screen.h"
 #include "view/cursor_pick_loop.h"
 #include "view/screen_images.h"
@@ -47,6 +49,7 @@ void wire_cursor_loop_commands() { pick_side_commands.snap_cursor_to_street_end 
 
 void give_start_values() {
     wire_cursor_loop_commands();
+    route_store_dialogue_to_console();
     map_text_size = TextSize::normal;
     map_text_clip = Clip::to_map;
     remove_file_if_present(TEMP_FILE2_NAME);
@@ -62,6 +65,7 @@ void give_start_values() {
 void read_the_settings() {
     set_ui_colors();
     read_settings();
+    hand_settings_to_console(settings);
     map_text_color = label_color_in_use(settings);
 }
 
@@ -134,6 +138,7 @@ int exit_program() {
     clear_graphics_screen();
     reset_memory_areas();
     [[maybe_unused]] const int mode_set = graphics_set_video_mode(GRAPHICS_MODE_START_UP);
+    take_settings_from_console(settings);
     [[maybe_unused]] const bool written = write_settings();
     set_cursor_pos(0, 0);
     write_text_attr(FAREWELL_TEXT, FAREWELL_ATTRIBUTE);

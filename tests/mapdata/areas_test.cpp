@@ -120,7 +120,7 @@ TEST(Areas, ExactlyAMillionStreetsIsNotTooMany) {
     Bytes kv1 = kv1_bytes(small_town().streets, small_town().header);
     overwrite(kv1, 124, int32_bytes(1000000));
     store.write_set("town", small_town());
-    store.console.folder.write("town.kv1", kv1);
+    store.folder().write("town.kv1", kv1);
     EXPECT_TRUE(store.open(AreaNumber::A, "town"));
 }
 
@@ -134,10 +134,10 @@ TEST(Areas, ACountBeyondTheRecordsAndShortCompanionsStillOpen) {
     Bytes kv1 = store.folder().read("town.kv1");
     overwrite(kv1, 120, int32_bytes(5));
     overwrite(kv1, 124, int32_bytes(40));
-    store.console.folder.write("town.kv1", kv1);
+    store.folder().write("town.kv1", kv1);
     Bytes kv3 = store.folder().read("town.kv3");
     overwrite(kv3, 50, int32_bytes(7));
-    store.console.folder.write("town.kv3", kv3);
+    store.folder().write("town.kv3", kv3);
 
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
     EXPECT_EQ(area_descriptor(AreaNumber::A).name_total, 7);
@@ -215,8 +215,8 @@ TEST(Areas, AnsweringNoCreatesNothing) {
 TEST(Areas, CreatingOverAnyStreetAddressOrNameFileChangesNothing) {
     for (const char* standing : {"town.kv1", "town.kv2", "town.kv3"}) {
         StoreMachine store;
-        store.console.folder.write(standing, {1, 2, 3});
-        store.console.folder.write("town.kv4", {4});
+        store.folder().write(standing, {1, 2, 3});
+        store.folder().write("town.kv4", {4});
         EXPECT_FALSE(store.open(AreaNumber::A, "town", "xy")) << standing;
         EXPECT_THAT(store.last_notices, ElementsAre(notice("File town not found."), notice("Do you wish"),
                                                     notice("Problem creating file. ")))
@@ -230,7 +230,7 @@ TEST(Areas, CreatingOverAnyStreetAddressOrNameFileChangesNothing) {
 // A header that cannot be written fails the create, which then removes the files it made.
 TEST(Areas, AFailedHeaderWriteFailsTheCreateAndRemovesWhatItMade) {
     StoreMachine store;
-    store.console.folder.write("new.kv4", {4, 4});
+    store.folder().write("new.kv4", {4, 4});
     std::vector<std::string> notices;
     bool created = true;
     area_descriptor(AreaNumber::A).base_name = "new";
@@ -274,7 +274,7 @@ TEST(Areas, ReadOnlySetLoadsAndEveryWriterRefuses) {
     const auto before = store.folder().contents();
 
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
-    EXPECT_EQ(store.console.trimmed_row(24), "Note: Street file is EDIT protected.");
+    EXPECT_EQ(store.dialogue.line, "Note: Street file is EDIT protected.");
     EXPECT_TRUE(area_descriptor(AreaNumber::A).edit_protected);
 
     ASSERT_TRUE(fetch_street(StreetNumber{0}));
@@ -335,7 +335,7 @@ TEST(Areas, HeaderWritesKeepTheBytesTheyDoNotSet) {
     store.write_set("town", set);
     Bytes kv1 = store.folder().read("town.kv1");
     kv1[90] = 0x5A;  // a reserved byte
-    store.console.folder.write("town.kv1", kv1);
+    store.folder().write("town.kv1", kv1);
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
     area_descriptor(AreaNumber::A).header.threshold = 1234;
     EXPECT_TRUE(write_street_header(AreaNumber::A));

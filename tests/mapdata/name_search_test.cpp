@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/console/message_line.h"
 #include "mapdata/name_search.h"
 #include "mapdata/record_windows.h"
 #include "store_fixture.h"
@@ -58,11 +57,9 @@ std::vector<Step> enumerate(StoreMachine& store, Variant variant, std::int32_t n
     std::int32_t previous = -1;
     for (int call = 0; call < CALL_LIMIT; ++call) {
         std::int32_t street = 0;
-        store.notices_of([&] {
-            clear_status_line();
-            street = call_variant(variant, name, previous, state, view);
-        });
-        steps.push_back({street, store.console.trimmed_row(24)});
+        store.dialogue.line.clear();
+        store.notices_of([&] { street = call_variant(variant, name, previous, state, view); });
+        steps.push_back({street, store.dialogue.line});
         if (street < 0) break;
         if (between) between();
         previous = street;

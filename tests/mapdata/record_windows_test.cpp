@@ -128,7 +128,7 @@ TEST(RecordWindows, AnAddressBeyondTheEndFillsTheGapWithEmptyRecords) {
     EXPECT_EQ(address_text(current_address.left_zip, 6), "99");
     ASSERT_TRUE(fetch_address(StreetNumber{500}));
     EXPECT_EQ(address_text(current_address.left_zip, 6), "99");
-    EXPECT_EQ(store.console.trimmed_row(24), "");
+    EXPECT_EQ(store.dialogue.line, "");
 }
 
 TEST(RecordWindows, EscapeStopsFillingTheGapAndKeepsWhatWasAppended) {
@@ -137,7 +137,7 @@ TEST(RecordWindows, EscapeStopsFillingTheGapAndKeepsWhatWasAppended) {
     set.addresses.resize(10);
     store.write_set("town", set);
     ASSERT_TRUE(store.open(AreaNumber::A, "town"));
-    store.console.machine.press_escape_at_poll(40);
+    store.dialogue.press_escape_at_ask(40);
     bool written = true;
     (void)store.notices_of([&] { written = write_address(StreetNumber{500}, empty_address_record()); });
     EXPECT_FALSE(written);
@@ -145,7 +145,7 @@ TEST(RecordWindows, EscapeStopsFillingTheGapAndKeepsWhatWasAppended) {
     EXPECT_GT(size, 300 + 10 * 34u);
     EXPECT_LT(size, 300 + 500 * 34u);
     EXPECT_EQ((size - 300) % 34, 0u);
-    EXPECT_EQ(store.console.trimmed_row(24), "");
+    EXPECT_EQ(store.dialogue.line, "");
 }
 
 TEST(RecordWindows, AnAppendedNameIsCountedAndMarkedAsNotChained) {
