@@ -22,8 +22,8 @@
     set_map_aspect();
     set_map_clip_window();
     read_settings();
-    area_descriptor(AREA_A).base_name = set_name;
-    return open_street_set(AREA_A);
+    area_descriptor(AreaNumber::A).base_name = set_name;
+    return open_street_set(AreaNumber::A);
 }
 
 inline constexpr int BENCH_ROUNDS = 5;

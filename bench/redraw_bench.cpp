@@ -53,8 +53,8 @@ std::vector<ScreenSegment> streets_in_view() {
     StreetWalkView view{map_view.window, {}};
     for (int type = 0; type < STREET_TYPE_COUNT; ++type)
         view.shown_types[static_cast<size_t>(type)] = street_type_switch_in_use(settings, type);
-    for (std::int32_t index = next_visible_street(WALK_START, AREA_A, view); index >= 0;
-         index = next_visible_street(index, AREA_A, view)) {
+    for (std::int32_t index = next_visible_street(WALK_START, AreaNumber::A, view); index >= 0;
+         index = next_visible_street(index, AreaNumber::A, view)) {
         const StreetRecord& street = *current_street;
         Point a{street.xa, street.ya}, b{street.xb, street.yb};
         if (!segment_crosses_box(view.window, a, b)) continue;

@@ -10,7 +10,7 @@
 
 std::optional<AreaNumber> select_street_area() {
     std::vector<AreaNumber> loaded;
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area)
+    for (const AreaNumber area : ALL_AREAS)
         if (area_descriptor(area).used()) loaded.push_back(area);
     if (loaded.empty()) {
         show_message_wait("No street files are in memory.");

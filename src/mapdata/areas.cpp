@@ -1,13 +1,13 @@
 #include "mapdata/areas.h"
 
 #include "common/base/file_helpers.h"
-#include "common/console/message_line.h"
 #include "mapdata/record_windows.h"
+#include "mapdata/store_dialogue.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
 
 std::array<AreaDescriptor, AREA_COUNT> memory_areas;
-AreaNumber current_area = AREA_A;
+AreaNumber current_area = AreaNumber::A;
 CompanionFileHeader address_file_header = new_companion_file_header(ADDRESS_FILE_IDENTIFICATION);
 CompanionFileHeader name_file_header = new_companion_file_header(NAME_FILE_IDENTIFICATION);
 double mile_scale = DEFAULT_MILE_SCALE;
@@ -41,7 +41,7 @@ bool header_may_be_written(AreaNumber area) {
     current_area = area;
     const AreaDescriptor& descriptor = area_descriptor(area);
     if (descriptor.edit_protected) {
-        show_message_wait(EDIT_PROTECTED_NOTICE);
+        store_dialogue.notice(EDIT_PROTECTED_NOTICE);
         return false;
     }
     return descriptor.used();
@@ -49,7 +49,7 @@ bool header_may_be_written(AreaNumber area) {
 
 bool write_header_bytes(AreaNumber area, SetFile file, const HeaderBytes& bytes, std::string_view failure_notice) {
     if (area_descriptor(area).file(file).write_at(0, bytes)) return true;
-    show_message_wait(failure_notice);
+    store_dialogue.notice(failure_notice);
     return false;
 }
 
@@ -60,7 +60,7 @@ void reset_shared_headers() {
 
 // Ends an open or create that failed: the area is left unused.
 bool fail_open(AreaNumber area, std::string_view notice) {
-    show_message_wait(notice);
+    store_dialogue.notice(notice);
     close_street_set(area);
     return false;
 }
@@ -163,11 +163,11 @@ bool open_street_set(AreaNumber area) {
     AreaDescriptor& descriptor = area_descriptor(area);
     const std::string cut_name = cut_name_at_first_dot(descriptor.base_name);
     if (!file_exists(set_path(area, SetFile::Streets)) || !file_exists(set_path(area, SetFile::Names))) {
-        show_message_wait("File " + cut_name + " not found.");
+        store_dialogue.notice("File " + cut_name + " not found.");
         return create_street_set(area);
     }
     const bool read_only = file_is_read_only(set_path(area, SetFile::Streets));
-    if (read_only) show_status_message("Note: Street file is EDIT protected.");
+    if (read_only) store_dialogue.show_note("Note: Street file is EDIT protected.");
 
     const std::string kept_name = descriptor.base_name;
     close_street_set(area);
@@ -197,7 +197,7 @@ bool open_street_set(AreaNumber area) {
 bool create_street_set(AreaNumber area) {
     current_area = area;
     AreaDescriptor& descriptor = area_descriptor(area);
-    if (!ask_yes_no("Do you wish to create a new street file? ")) {
+    if (!store_dialogue.ask_yes_no("Do you wish to create a new street file? ")) {
         descriptor.base_name.clear();
         close_street_set(area);
         return false;
@@ -209,7 +209,7 @@ bool create_street_set(AreaNumber area) {
 
     std::array<bool, SET_FILE_COUNT> made{};
     if (!make_new_set(area, made)) {
-        show_message_wait("Problem creating file. ");
+        store_dialogue.notice("Problem creating file. ");
         remove_made_files(area, made);
         return false;
     }
@@ -224,7 +224,7 @@ bool create_address_file(AreaNumber area) {
     const std::string path = set_path(area, SetFile::Addresses);
     if (!descriptor.file(SetFile::Addresses).create_new(path)) return fail_open(area, "Problem creating address file. ");
     if (!write_address_header(area)) {
-        show_message_wait("Problem creating file header. ");
+        store_dialogue.notice("Problem creating file header. ");
         close_street_set(area);
         remove_file_if_present(path);
         return false;
@@ -240,8 +240,8 @@ void close_street_set(AreaNumber area) {
     invalidate_name_cache();
     invalidate_address_cache();
     reset_shared_headers();
-    if (area == AREA_B && !area_descriptor(AREA_A).header.sub_filename.empty())
-        area_descriptor(AREA_A).sub_file_loaded = false;
+    if (area == AreaNumber::B && !area_descriptor(AreaNumber::A).header.sub_filename.empty())
+        area_descriptor(AreaNumber::A).sub_file_loaded = false;
     AreaDescriptor& descriptor = area_descriptor(area);
     for (OpenFile& file : descriptor.files) file.close();
     descriptor.base_name.clear();

@@ -15,13 +15,8 @@
 #include <string_view>
 
 #include "mapdata/format/street_files.h"
+#include "mapdata/street_numbers.h"
 #include "platform/files/open_file.h"
-
-using AreaNumber = int;
-inline constexpr AreaNumber AREA_A = 0;
-inline constexpr AreaNumber AREA_B = 1;
-inline constexpr AreaNumber AREA_C = 2;
-inline constexpr int AREA_COUNT = 3;
 
 // The miles per 1000 map units assumed when no loaded set gives its own.
 inline constexpr double DEFAULT_MILE_SCALE = 5.0;
@@ -57,7 +52,7 @@ extern double mile_scale;
 
 inline constexpr std::string_view EDIT_PROTECTED_NOTICE = "Street file is EDIT protected.";
 
-[[nodiscard]] inline AreaDescriptor& area_descriptor(AreaNumber area) { return memory_areas[static_cast<size_t>(area)]; }
+[[nodiscard]] inline AreaDescriptor& area_descriptor(AreaNumber area) { return memory_areas[area_index(area)]; }
 
 // The header that a reset puts into a descriptor and a new set gets.
 [[nodiscard]] StreetFileHeader default_street_file_header();

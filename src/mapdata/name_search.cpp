@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/base/geometry.h"
-#include "common/console/message_line.h"
 #include "mapdata/record_windows.h"
+#include "mapdata/store_dialogue.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ std::int32_t chain_link_after(std::int32_t street, AreaNumber area) {
 }
 
 bool current_street_touches(const Box& window) {
-    return current_street && segment_crosses_box_args(window, {current_street->xa, current_street->ya},
-                                                      {current_street->xb, current_street->yb});
+    return current_street && segment_crosses_box_args(window, current_street->end_a(), current_street->end_b());
 }
 
 bool street_touches_view(std::int32_t street, AreaNumber area, const Box& window) {
@@ -58,7 +57,7 @@ std::int32_t next_street_of_name(std::int32_t name_number, std::int32_t previous
             return street_in_set(first, area) ? first : NAME_SEARCH_END;
         }
         state = NameSearchState::Unchained;
-        if (!scan_note.empty()) show_prompt_line(scan_note);
+        if (!scan_note.empty()) store_dialogue.show_progress(scan_note);
         return walk_to_name(name_number, WALK_START, step);
     }
     case NameSearchState::Chained: return chain_link_after(previous, area);
@@ -112,14 +111,14 @@ std::int32_t next_street_with_name_in_view(std::int32_t name_number, std::int32_
             break;
         case BandPosition::SouthOfView:
             // The sorted part has no smaller key at a higher index: only the tail can still reach the view.
-            show_prompt_line(TAIL_SCAN_NOTE);
+            store_dialogue.show_progress(TAIL_SCAN_NOTE);
             return first_street_of_name_in_view(name_number, sorted_street_count(area) - 1, area, view);
         case BandPosition::NorthOfBand: {
             // current_name_index is still the entry that the first call read.
             if (first_call && street_band_position(current_name_index.last_street, area, view.window) ==
                                   BandPosition::NorthOfBand)
                 return NAME_SEARCH_END;
-            show_prompt_line(BAND_SCAN_NOTE);
+            store_dialogue.show_progress(BAND_SCAN_NOTE);
             compute_visible_bands(view.window);
             // Never back to this street or before it: in a set whose sorted part is out of order a chain can
             // lead north again after a street already returned.

@@ -6,7 +6,7 @@
 // An enumeration lives in the caller's NameSearchState and previous index alone, so one per area can run
 // side by side. Every call returns a street of the area's set (below its street_max) with a higher index than
 // the call before, or NAME_SEARCH_END: a damaged index ends an enumeration early, never in a loop. The scans
-// report their progress on the message line; an entry that cannot be read counts as the end.
+// report their progress through the store's dialogue; an entry that cannot be read counts as the end.
 #pragma once
 
 #include <cstdint>

@@ -5,8 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "common/console/keys.h"
-#include "common/console/message_line.h"
+#include "mapdata/store_dialogue.h"
 
 std::optional<StreetRecord> current_street;
 std::string current_name;
@@ -34,7 +33,7 @@ public:
 
     void empty() {
         first_ = last_ = -1;
-        owner_ = AREA_A;
+        owner_ = AreaNumber::A;
     }
 
     // The record's bytes, read with those after it when the window does not hold it; nothing when it
@@ -65,7 +64,7 @@ private:
     std::vector<std::uint8_t> bytes_;
     std::int32_t first_ = -1;
     std::int32_t last_ = -1;
-    AreaNumber owner_ = AREA_A;
+    AreaNumber owner_ = AreaNumber::A;
 };
 
 RecordWindow<STREET_RECORD_SIZE> street_window;
@@ -86,14 +85,14 @@ bool write_record(OpenFile& file, std::uint64_t offset, std::span<const std::uin
 }
 
 bool report_write_failure() {
-    show_message_wait(WRITE_FAILURE_NOTICE);
+    store_dialogue.notice(WRITE_FAILURE_NOTICE);
     return false;
 }
 
 constexpr std::int32_t NAME_REFUSED = -1;
 
 std::int32_t refuse_name_after_failure() {
-    show_message_wait(WRITE_FAILURE_NOTICE);
+    store_dialogue.notice(WRITE_FAILURE_NOTICE);
     return NAME_REFUSED;
 }
 
@@ -101,7 +100,7 @@ std::int32_t refuse_name_after_failure() {
 bool records_may_be_written(AreaNumber area) {
     const AreaDescriptor& descriptor = area_descriptor(area);
     if (descriptor.edit_protected) {
-        show_message_wait(EDIT_PROTECTED_NOTICE);
+        store_dialogue.notice(EDIT_PROTECTED_NOTICE);
         return false;
     }
     return descriptor.used();
@@ -141,21 +140,9 @@ bool index_may_be_written(std::int32_t index, AreaNumber area) {
 
 }  // namespace
 
-StreetLocation split_street_number(std::int32_t street_number) {
-    if (street_number < AREA_STREET_LIMIT) return {street_number, AREA_A};
-    if (street_number < 2 * AREA_STREET_LIMIT) return {street_number - AREA_STREET_LIMIT, AREA_B};
-    return {street_number - 2 * AREA_STREET_LIMIT, AREA_C};
-}
-
-std::int32_t area_base_number(AreaNumber area) { return area * AREA_STREET_LIMIT; }
-
-bool same_street_area(std::int32_t first, std::int32_t second) {
-    return split_street_number(first).area == split_street_number(second).area;
-}
-
-bool fetch_street(std::int32_t street_number) {
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
+bool fetch_street(StreetNumber number) {
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
     return fetch_street_in_area(location.index, location.area);
 }
 
@@ -195,34 +182,34 @@ bool fetch_name(std::int32_t name_number, AreaNumber area) {
     return bytes.has_value();
 }
 
-bool fetch_street_name(std::int32_t street_number) {
-    if (!current_street || street_number < 0) {
+bool fetch_street_name(StreetNumber number) {
+    if (!current_street || number.value < 0) {
         current_name.clear();
         return false;
     }
-    return fetch_name(current_street->name_number, split_street_number(street_number).area);
+    return fetch_name(current_street->name_number, split_street_number(number).area);
 }
 
-bool fetch_address(std::int32_t street_number) {
+bool fetch_address(StreetNumber number) {
     current_address = empty_address_record();
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
     const auto bytes = address_window.fetch(location.index, location.area, SetFile::Addresses);
     if (!bytes) return false;
     current_address = cleaned_address_record(decode_address_record(*bytes));
     return true;
 }
 
-bool write_street(std::int32_t street_number) {
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
-    return write_street_in_area(location.index, location.area);
+bool write_street(StreetNumber number, const StreetRecord& street) {
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
+    return write_street_in_area(location.index, location.area, street);
 }
 
-bool write_street_in_area(std::int32_t index, AreaNumber area) {
-    if (!records_may_be_written(area) || index < 0 || index >= AREA_STREET_LIMIT || !current_street) return false;
+bool write_street_in_area(std::int32_t index, AreaNumber area, const StreetRecord& street) {
+    if (!records_may_be_written(area) || index < 0 || index >= AREA_STREET_LIMIT) return false;
     std::array<std::uint8_t, STREET_RECORD_SIZE> bytes{};
-    encode_street_record(*current_street, bytes);
+    encode_street_record(street, bytes);
     const bool written =
         write_record(area_descriptor(area).file(SetFile::Streets), entry_offset(index, STREET_RECORD_SIZE), bytes);
     invalidate_street_cache();
@@ -256,8 +243,7 @@ std::int32_t append_name(std::string_view name, AreaNumber area) {
         put_back();
         return NAME_REFUSED;
     }
-    current_name_index = {NOT_CHAINED, END_OF_CHAIN};
-    if (!write_name_index(number, area)) {
+    if (!write_name_index(number, area, {NOT_CHAINED, END_OF_CHAIN})) {
         name_file_header = old_header;
         [[maybe_unused]] const bool restored = write_name_header(area);
         put_back();
@@ -266,9 +252,9 @@ std::int32_t append_name(std::string_view name, AreaNumber area) {
     return number;
 }
 
-bool write_address(std::int32_t street_number) {
-    if (street_number < 0) return false;
-    const StreetLocation location = split_street_number(street_number);
+bool write_address(StreetNumber number, const AddressRecord& address) {
+    if (number.value < 0) return false;
+    const StreetLocation location = split_street_number(number);
     if (!records_may_be_written(location.area) || location.index >= AREA_STREET_LIMIT) return false;
     OpenFile& addresses = area_descriptor(location.area).file(SetFile::Addresses);
     const std::uint64_t position = entry_offset(location.index, ADDRESS_RECORD_SIZE);
@@ -277,31 +263,31 @@ bool write_address(std::int32_t street_number) {
 
     bool message_shown = false;
     const auto clear_message = [&] {
-        if (message_shown) clear_status_line();
+        if (message_shown) store_dialogue.clear_note();
     };
     constexpr std::array<std::uint8_t, ADDRESS_RECORD_SIZE> EMPTY_RECORD{};
     for (std::uint64_t end = *size; end < position; end += ADDRESS_RECORD_SIZE) {
-        if (check_key() == KEY_ESC) {
+        if (store_dialogue.escape_pressed()) {
             clear_message();
             return false;
         }
         if (!message_shown) {
-            show_status_message("Extending address file -one moment please ... <ESC to cancel>");
+            store_dialogue.show_note("Extending address file -one moment please ... <ESC to cancel>");
             message_shown = true;
         }
         if (!write_record(addresses, end, EMPTY_RECORD)) {
-            show_message_wait("Problem extending address file -out of disk space?");
+            store_dialogue.notice("Problem extending address file -out of disk space?");
             return false;
         }
     }
     clear_message();
 
     std::array<std::uint8_t, ADDRESS_RECORD_SIZE> bytes{};
-    encode_address_record(current_address, bytes);
+    encode_address_record(address, bytes);
     const bool written = write_record(addresses, position, bytes);
     invalidate_address_cache();
     if (!written) return report_write_failure();
-    current_address = cleaned_address_record(current_address);
+    current_address = cleaned_address_record(address);
     return true;
 }
 
@@ -314,16 +300,16 @@ void read_name_index(std::int32_t name_number, AreaNumber area) {
     if (got == NAME_INDEX_ENTRY_SIZE) current_name_index = decode_name_index_entry(bytes);
 }
 
-bool write_name_index(std::int32_t name_number, AreaNumber area) {
+bool write_name_index(std::int32_t name_number, AreaNumber area, const NameIndexEntry& entry) {
     if (!index_may_be_written(name_number, area)) return false;
     // An entry belongs to a name of .KV3: a wild number from a damaged record must not grow the file.
     const std::optional<std::uint64_t> names_size = area_descriptor(area).file(SetFile::Names).size();
     if (!names_size || entry_offset(name_number, NAME_RECORD_SIZE) >= *names_size) return report_write_failure();
-    std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> entry{};
+    std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> bytes{};
     std::array<std::uint8_t, NAME_INDEX_ENTRY_SIZE> filler{};
-    encode_name_index_entry(current_name_index, entry);
+    encode_name_index_entry(entry, bytes);
     encode_name_index_entry({NOT_CHAINED, END_OF_CHAIN}, filler);
-    return write_entry_filling_gap(area, SetFile::NameIndex, name_number, entry, filler);
+    return write_entry_filling_gap(area, SetFile::NameIndex, name_number, bytes, filler);
 }
 
 void clear_name_index_entry() { current_name_index = {END_OF_CHAIN, END_OF_CHAIN}; }
@@ -337,14 +323,14 @@ void read_chain_link(std::int32_t index, AreaNumber area) {
     if (got == STREET_CHAIN_ENTRY_SIZE) current_chain_link = decode_street_chain_entry(bytes);
 }
 
-bool write_chain_link(std::int32_t index, AreaNumber area) {
+bool write_chain_link(std::int32_t index, AreaNumber area, std::int32_t link) {
     if (!index_may_be_written(index, area)) return false;
     if (index >= AREA_STREET_LIMIT) return report_write_failure();
-    std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> entry{};
+    std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> bytes{};
     std::array<std::uint8_t, STREET_CHAIN_ENTRY_SIZE> filler{};
-    encode_street_chain_entry(current_chain_link, entry);
+    encode_street_chain_entry(link, bytes);
     encode_street_chain_entry(END_OF_CHAIN, filler);
-    return write_entry_filling_gap(area, SetFile::StreetChains, index, entry, filler);
+    return write_entry_filling_gap(area, SetFile::StreetChains, index, bytes, filler);
 }
 
 void clear_chain_link() { current_chain_link = END_OF_CHAIN; }

@@ -2,10 +2,10 @@
 // writers that the editing commands use. A walk over consecutive streets or names costs one read per
 // window of records; the binary search of the bands reads its probes directly and leaves the window alone.
 //
-// A global street number is the base of its area (0, 1000000, 2000000) plus its record index. A record
-// that cannot be read is not found; a read that fails (rather than finding no record) is kept, as a
-// stream keeps its error flag, until street_files_error asks. Every write is checked: a failure shows
-// WRITE_FAILURE_NOTICE and the writer's result tells the caller to stop the edit.
+// Streets are named by their global number (mapdata/street_numbers.h). A record that cannot be read is not
+// found; a read that fails (rather than finding no record) is kept, as a stream keeps its error flag, until
+// street_files_error asks. Every write is checked: a failure shows WRITE_FAILURE_NOTICE and the writer's
+// result tells the caller to stop the edit.
 #pragma once
 
 #include <cstdint>
@@ -22,19 +22,11 @@ inline constexpr std::string_view WRITE_FAILURE_NOTICE = "Problem writing file t
 // The records last fetched, read by every part that walks or edits streets.
 extern std::optional<StreetRecord> current_street;  // nothing after a fetch that found nothing
 extern std::string current_name;                     // at most 29 characters; empty after a failed fetch
-extern AddressRecord current_address;                // texts cleaned; also the record write_address writes
+extern AddressRecord current_address;                // texts cleaned
 extern NameIndexEntry current_name_index;
 extern std::int32_t current_chain_link;
 
-struct StreetLocation {
-    std::int32_t index = -1;
-    AreaNumber area = AREA_A;
-};
-[[nodiscard]] StreetLocation split_street_number(std::int32_t street_number);
-[[nodiscard]] std::int32_t area_base_number(AreaNumber area);
-[[nodiscard]] bool same_street_area(std::int32_t first, std::int32_t second);
-
-[[nodiscard]] bool fetch_street(std::int32_t street_number);
+[[nodiscard]] bool fetch_street(StreetNumber number);
 [[nodiscard]] bool fetch_street_in_area(std::int32_t index, AreaNumber area);
 // Reads the record past the window; current_street is it, or nothing when it cannot be read.
 void read_street_direct(std::int32_t index, AreaNumber area);
@@ -43,29 +35,32 @@ void read_street_direct(std::int32_t index, AreaNumber area);
 [[nodiscard]] std::optional<std::int16_t> street_min_y(std::int32_t index, AreaNumber area);
 [[nodiscard]] bool fetch_name(std::int32_t name_number, AreaNumber area);
 // The name of current_street, in the area of the street number.
-[[nodiscard]] bool fetch_street_name(std::int32_t street_number);
+[[nodiscard]] bool fetch_street_name(StreetNumber number);
 // current_address is the empty address first; on success the street's record with its texts cleaned.
-[[nodiscard]] bool fetch_address(std::int32_t street_number);
+[[nodiscard]] bool fetch_address(StreetNumber number);
 
-// Write current_street as the street's record. False, after a notice, when refused or failed; a write
-// without a current street writes nothing.
-[[nodiscard]] bool write_street(std::int32_t street_number);
-[[nodiscard]] bool write_street_in_area(std::int32_t index, AreaNumber area);
+// The writers take the record they write, so that an edit may fetch other records meanwhile; none of them
+// changes current_street or current_name.
+
+// Writes the record as the street's. False, after a notice, when refused or failed.
+[[nodiscard]] bool write_street(StreetNumber number, const StreetRecord& street);
+[[nodiscard]] bool write_street_in_area(std::int32_t index, AreaNumber area, const StreetRecord& street);
 // Appends the name to the area's .KV3, counts it in the header and marks its name index entry as not
 // chained. The new name number, or -1 (after a notice) with header and file as they were.
 [[nodiscard]] std::int32_t append_name(std::string_view name, AreaNumber area);
-// Writes current_address as the street's address record, first filling a short .KV2 with empty records
-// (ESC stops the filling). True when written.
-[[nodiscard]] bool write_address(std::int32_t street_number);
+// Writes the street's address record, first filling a short .KV2 with empty records (ESC stops the filling).
+// True when written; current_address is then the record as a fetch gives it, its texts cleaned.
+[[nodiscard]] bool write_address(StreetNumber number, const AddressRecord& address);
 
 // An entry beyond the end of .KV4 or .KV5 reads as {-1, -1} or -1. Writing one beyond the end fills the gap
 // with entries that are safe to follow: {-2, -1} (found by scanning) and -1 (end of chain). The writers
 // do nothing on a protected set and report a failed write.
 void read_name_index(std::int32_t name_number, AreaNumber area);
-[[nodiscard]] bool write_name_index(std::int32_t name_number, AreaNumber area);
+[[nodiscard]] bool write_name_index(std::int32_t name_number, AreaNumber area, const NameIndexEntry& entry);
 void clear_name_index_entry();
 void read_chain_link(std::int32_t index, AreaNumber area);
-[[nodiscard]] bool write_chain_link(std::int32_t index, AreaNumber area);
+// The link is the index of the next street of the chain, END_OF_CHAIN at its end.
+[[nodiscard]] bool write_chain_link(std::int32_t index, AreaNumber area, std::int32_t link);
 void clear_chain_link();
 
 // Empties the street window and with it the address window.

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "common/console/console_settings.h"
 #include "common/display/adapter.h"
 #include "common/display/colors.h"
 #include "mapdata/settings_default_values.h"
@@ -12,13 +11,9 @@
 #include "platform/files/open_file.h"
 #include "platform/files/replacement.h"
 
-static_assert(HELP_TOPIC_COUNT == SETTINGS_HELP_TOPIC_COUNT);
-static_assert(DIRECTORY_FIELD_LENGTH == SETTINGS_DIRECTORY_WIDTH - 1);
-
 SettingsRecord settings;
 
 namespace {
-
 
 std::array<std::int16_t, STREET_TYPE_COUNT> default_street_type_colors() {
     const std::array<int, STREET_TYPE_COUNT> colors = {
@@ -85,7 +80,7 @@ void settings_defaults(SettingsRecord& record) {
     record.print_width_adjust = DEFAULT_PRINT_ADJUST;
     record.print_height_adjust = DEFAULT_PRINT_ADJUST;
     record.spare_word = 0;
-    record.help_topic_offsets.fill(HELP_TOPIC_UNSET);
+    record.help_topic_offsets.fill(SETTINGS_HELP_TOPIC_UNSET);
     record.metric_units = DEFAULT_METRIC_UNITS;
     record.street_directory.clear();
     record.place_directory.clear();
@@ -97,30 +92,11 @@ void read_settings() {
         settings = decode_settings_record(*bytes);
     else
         settings_defaults(settings);
-    hand_settings_to_console(settings);
     set_palette_register(EGA_BACKGROUND_PALETTE_REGISTER, background_color_in_use(settings));
 }
 
 bool write_settings() {
-    take_settings_from_console(settings);
     const SettingsBytes bytes = encode_settings_record(settings);
     FileReplacement replacement;
     return replacement.stage(SETTINGS_FILE_NAME, bytes) && replacement.commit();
-}
-
-void hand_settings_to_console(const SettingsRecord& record) {
-    console_settings.text_color = static_cast<std::int16_t>(text_color_in_use(record));
-    std::copy(record.help_topic_offsets.begin(), record.help_topic_offsets.end(),
-              console_settings.help_topic_offsets.begin());
-    console_settings.street_directory = record.street_directory;
-    console_settings.place_directory = record.place_directory;
-}
-
-void take_settings_from_console(SettingsRecord& record) {
-    std::copy(console_settings.help_topic_offsets.begin(), console_settings.help_topic_offsets.end(),
-              record.help_topic_offsets.begin());
-    if (console_settings.street_directory.size() <= DIRECTORY_FIELD_LENGTH)
-        record.street_directory = console_settings.street_directory;
-    if (console_settings.place_directory.size() <= DIRECTORY_FIELD_LENGTH)
-        record.place_directory = console_settings.place_directory;
 }

@@ -1,7 +1,7 @@
 // The user's settings for the whole run: one record, read from the settings file kartova.set in the current
 // folder at start-up and written back whole at the end. A missing, short or unreadable file gives the
-// defaults; neither direction reports an error. The console keeps its own copy of the few settings it uses
-// (console_settings.h): reading the settings hands them over, writing takes back what the console changed.
+// defaults; neither direction reports an error. The console keeps its own copy of the few settings it uses,
+// which start-up hands over after reading and takes back before writing.
 #pragma once
 
 #include <string_view>
@@ -13,22 +13,15 @@ inline constexpr std::string_view SETTINGS_FILE_NAME = "kartova.set";
 extern SettingsRecord settings;
 
 // Every field takes its default; the bytes that belong to no field stay as they are. The colours take the
-// numbers that the colour names have for the adapter now in use. After resetting `settings` the caller hands
-// them to the console again.
+// numbers that the colour names have for the adapter now in use.
 void settings_defaults(SettingsRecord& record);
 
 // Reads the first 890 bytes of the settings file into `settings`, or takes the defaults when there are fewer;
-// then hands the console its settings and sets EGA palette register 0 to the background colour. Call it once
-// the colour names have their numbers for the adapter.
+// then sets EGA palette register 0 to the background colour. Call it once the colour names have their numbers
+// for the adapter.
 void read_settings();
 
-// Takes back from the console what it changed, then replaces the settings file whole with `settings`: it is
-// written beside and renamed, so a failure (a full disk, a read-only file) leaves the old file as it was.
-// False on such a failure, which the program does not report.
+// Replaces the settings file whole with `settings`: it is written beside and renamed, so a failure (a full
+// disk, a read-only file) leaves the old file as it was. False on such a failure, which the program does not
+// report.
 [[nodiscard]] bool write_settings();
-
-// The console's copy: the text colour in use, the help index and the file picker's two directories.
-void hand_settings_to_console(const SettingsRecord& record);
-// The help index and the two directories back from the console. A directory longer than its field is
-// refused, not cut: the record keeps the one it had.
-void take_settings_from_console(SettingsRecord& record);

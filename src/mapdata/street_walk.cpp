@@ -10,7 +10,7 @@ AreaSwitchMode area_switch_mode = AreaSwitchMode::AllShown;
 namespace {
 
 AreaSwitchMode switch_mode_for(const Box& view) {
-    const AreaDescriptor& area_a = area_descriptor(AREA_A);
+    const AreaDescriptor& area_a = area_descriptor(AreaNumber::A);
     if (!area_a.sub_file_loaded) return AreaSwitchMode::AllShown;
     const int width = std::abs(view.x2 - view.x1);
     return width <= area_a.header.threshold ? AreaSwitchMode::AreaAHidden : AreaSwitchMode::AreaBHidden;
@@ -19,7 +19,7 @@ AreaSwitchMode switch_mode_for(const Box& view) {
 // Bands of every loaded area, hidden or not, so that no walk meets a band of an older view.
 void compute_bands(const Box& view, int lower_y, int upper_y) {
     area_switch_mode = switch_mode_for(view);
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
+    for (const AreaNumber area : ALL_AREAS) {
         AreaDescriptor& descriptor = area_descriptor(area);
         descriptor.band_first = find_street_at_y(lower_y - SORTED_SPAN_LIMIT, area);
         descriptor.band_end = find_street_at_y(upper_y, area);
@@ -48,12 +48,28 @@ void compute_visible_bands(const Box& view) { compute_bands(view, view.y1, view.
 
 std::int32_t compute_bands_for_y(const Box& view, int lower_y, int upper_y) {
     compute_bands(view, lower_y, upper_y);
-    return area_descriptor(AREA_C).band_end;
+    return area_descriptor(AreaNumber::C).band_end;
+}
+
+ComputedBands computed_bands() {
+    ComputedBands kept;
+    kept.mode = area_switch_mode;
+    for (const AreaNumber area : ALL_AREAS)
+        kept.bands[area_index(area)] = {area_descriptor(area).band_first, area_descriptor(area).band_end};
+    return kept;
+}
+
+void restore_computed_bands(const ComputedBands& kept) {
+    area_switch_mode = kept.mode;
+    for (const AreaNumber area : ALL_AREAS) {
+        area_descriptor(area).band_first = kept.bands[area_index(area)].first;
+        area_descriptor(area).band_end = kept.bands[area_index(area)].end;
+    }
 }
 
 bool area_is_shown(AreaNumber area) {
-    if (area == AREA_A) return area_switch_mode != AreaSwitchMode::AreaAHidden;
-    if (area == AREA_B) return area_switch_mode != AreaSwitchMode::AreaBHidden;
+    if (area == AreaNumber::A) return area_switch_mode != AreaSwitchMode::AreaAHidden;
+    if (area == AreaNumber::B) return area_switch_mode != AreaSwitchMode::AreaBHidden;
     return true;
 }
 
@@ -115,9 +131,12 @@ bool street_type_shown(const StreetTypeSwitches& shown_types) {
     return current_street && shown_types[static_cast<size_t>(current_street->street_type())];
 }
 
-std::int32_t street_bit_index(std::int32_t street_number) {
-    const StreetLocation location = split_street_number(street_number);
+std::int32_t street_bit_index(StreetNumber number) {
+    const StreetLocation location = split_street_number(number);
     std::int32_t before = 0;
-    for (AreaNumber area = AREA_A; area < location.area; ++area) before += street_count(area);
+    for (const AreaNumber area : ALL_AREAS) {
+        if (area == location.area) break;
+        before += street_count(area);
+    }
     return before + location.index;
 }

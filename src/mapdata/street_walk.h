@@ -40,6 +40,17 @@ void compute_visible_bands(const Box& view);
 // The same with the band running from lower_y to upper_y (the mode still from the view's width); gives
 // area C's band end.
 std::int32_t compute_bands_for_y(const Box& view, int lower_y, int upper_y);
+// The bands and the switching mode as last computed, for a walk that narrows them to put them back.
+struct ComputedBands {
+    struct Band {
+        std::int32_t first = 0;
+        std::int32_t end = 0;
+    };
+    std::array<Band, AREA_COUNT> bands{};
+    AreaSwitchMode mode = AreaSwitchMode::AllShown;
+};
+[[nodiscard]] ComputedBands computed_bands();
+void restore_computed_bands(const ComputedBands& kept);
 // False for area A when mode is AreaAHidden and for area B when it is AreaBHidden: callers walk the areas
 // A, B and C in turn and leave out a hidden one.
 [[nodiscard]] bool area_is_shown(AreaNumber area);
@@ -75,4 +86,4 @@ enum class BandPosition {
 
 // The running number of a street over the three areas, for tables of one bit per street: A's streets,
 // then B's, then C's.
-[[nodiscard]] std::int32_t street_bit_index(std::int32_t street_number);
+[[nodiscard]] std::int32_t street_bit_index(StreetNumber number);

@@ -24,39 +24,40 @@ constexpr double FARTHEST_STREET = 1e20;
 constexpr double FARTHEST_PLACE = 10000000.0;
 
 // The half sizes are at most 2 % of a view of 32000 units, so the box fits 16 bits.
-Box box_around_cursor(int half_size) {
+Box box_around(Point centre, int half_size) {
     const auto edge = [](int value) { return static_cast<std::int16_t>(value); };
-    return {edge(map_cursor.x - half_size), edge(map_cursor.y - half_size), edge(map_cursor.x + half_size),
-            edge(map_cursor.y + half_size)};
+    return {edge(centre.x - half_size), edge(centre.y - half_size), edge(centre.x + half_size),
+            edge(centre.y + half_size)};
 }
 
-int view_height() { return map_view.window.y2 - map_view.window.y1; }
+int height_of(const Box& window) { return window.y2 - window.y1; }
 
 }  // namespace
 
-std::int32_t find_nearest_street() {
-    const int half_size = std::max(view_height() >> NEAREST_STREET_SHIFT, SMALLEST_STREET_BOX);
-    const Box box = box_around_cursor(half_size);
-    compute_bands_for_y(map_view.window, box.y1, box.y2);
-    const StreetTypeSwitches shown = street_walk_view().shown_types;
-    double best = FARTHEST_STREET;
-    std::int32_t nearest = -1;
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
+std::optional<NearestStreet> find_nearest_street(Point near, const StreetWalkView& view, StreetFilter) {
+    const int half_size = std::max(height_of(view.window) >> NEAREST_STREET_SHIFT, SMALLEST_STREET_BOX);
+    const Box box = box_around(near, half_size);
+    const ComputedBands kept = computed_bands();
+    compute_bands_for_y(view.window, box.y1, box.y2);
+    std::optional<NearestStreet> nearest;
+    for (const AreaNumber area : ALL_AREAS) {
         if (!area_descriptor(area).used() || !area_is_shown(area)) continue;
-        for (std::int32_t index = next_street_in_computed_band(WALK_START, area, shown); index >= 0;
-             index = next_street_in_computed_band(index, area, shown)) {
-            const Point a{current_street->xa, current_street->ya}, b{current_street->xb, current_street->yb};
+        for (std::int32_t index = next_street_in_computed_band(WALK_START, area, view.shown_types); index >= 0;
+             index = next_street_in_computed_band(index, area, view.shown_types)) {
+            const auto [a, b] = current_street->ends();
             if (!segment_crosses_box_args(box, a, b)) continue;
-            const double distance = point_segment_distance(map_cursor, a, b).distance;
-            if (distance < best) best = distance, nearest = area_base_number(area) + index;
+            const double distance = point_segment_distance(near, a, b).distance;
+            if (distance < (nearest ? nearest->distance : FARTHEST_STREET))
+                nearest = NearestStreet{street_number(area, index), distance};
         }
     }
+    restore_computed_bands(kept);
     return nearest;
 }
 
 int find_nearest_place() {
-    const int half_size = std::max(static_cast<int>(NEAREST_PLACE_PART * view_height()), 1);
-    const Box box = box_around_cursor(half_size);
+    const int half_size = std::max(static_cast<int>(NEAREST_PLACE_PART * height_of(map_view.window)), 1);
+    const Box box = box_around(map_cursor, half_size);
     double best = FARTHEST_PLACE;
     int nearest = -1;
     int listed = 0;
@@ -73,8 +74,8 @@ int find_nearest_place() {
 }
 
 void snap_cursor_to_street_end() {
-    const std::int32_t street = find_nearest_street();
-    if (street < 0 || !fetch_street(street)) return;
-    const Point a{current_street->xa, current_street->ya}, b{current_street->xb, current_street->yb};
+    const std::optional<NearestStreet> nearest = find_nearest_street(map_cursor, street_walk_view(), StreetFilter::All);
+    if (!nearest || !fetch_street(nearest->number)) return;
+    const auto [a, b] = current_street->ends();
     map_cursor = point_distance(map_cursor, a) < point_distance(map_cursor, b) ? a : b;
 }

@@ -6,6 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "common/base/geometry.h"
+#include "mapdata/street_numbers.h"
+#include "mapdata/street_walk.h"
 
 inline constexpr int NEAR_LIST_SLOTS = 20;
 inline constexpr int NEAR_LIST_CAPACITY = NEAR_LIST_SLOTS - 1;
@@ -13,10 +18,19 @@ inline constexpr int NEAR_LIST_CAPACITY = NEAR_LIST_SLOTS - 1;
 // The places in the box of the last find_nearest_place, at most 19 in table order, ended by -1.
 extern std::array<std::int16_t, NEAR_LIST_SLOTS> places_near_cursor;
 
-// The global number of the street nearest the cursor among those crossing the box of half size view height /
-// 128 (at least 2) around it; the first of equal distances wins. -1 when none does. The bands of the areas
-// are left narrowed to the box.
-[[nodiscard]] std::int32_t find_nearest_street();
+// The streets that a search near a point looks at.
+enum class StreetFilter { All };
+
+struct NearestStreet {
+    StreetNumber number;
+    double distance = 0;  // map units, from the point to the segment
+};
+
+// The street nearest the point among the view's shown streets that cross the box of half size view height /
+// 128 (at least 2) around it; the first of equal distances wins. Nothing when none does. The walk narrows
+// the bands of the areas to the box and then puts them back as it found them.
+[[nodiscard]] std::optional<NearestStreet> find_nearest_street(Point near, const StreetWalkView& view,
+                                                               StreetFilter filter);
 
 // The index of the drawn place nearest the cursor inside the box of half size 2 % of the view height (at least
 // 1) around it, -1 when none is; fills places_near_cursor.

@@ -11,6 +11,7 @@
 #include "mapdata/areas.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
+#include "shell/console_settings_hand_over.h"
 #include "view/map_rendering.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool confirmed(std::string_view question) {
 
 void clear_all() {
     if (!confirmed("Type Y to confirm clearing ALL files: ")) return;
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+    for (const AreaNumber area : ALL_AREAS) close_street_set(area);
     forget_place_file();
     redraw_map();
 }

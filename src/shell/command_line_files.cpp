@@ -15,22 +15,22 @@ std::string sub_file_base_name(const std::string& area_a_name, const std::string
 }
 
 void open_area_a_with_sub_file(const std::string& base_name) {
-    AreaDescriptor& area_a = area_descriptor(AREA_A);
+    AreaDescriptor& area_a = area_descriptor(AreaNumber::A);
     area_a.base_name = base_name;
-    const bool opened = open_street_set(AREA_A);
+    const bool opened = open_street_set(AreaNumber::A);
     area_a.sub_file_loaded = false;
     if (!opened || area_a.header.sub_filename.empty()) return;
-    area_descriptor(AREA_B).base_name = sub_file_base_name(base_name, area_a.header.sub_filename);
-    area_a.sub_file_loaded = open_street_set(AREA_B);
+    area_descriptor(AreaNumber::B).base_name = sub_file_base_name(base_name, area_a.header.sub_filename);
+    area_a.sub_file_loaded = open_street_set(AreaNumber::B);
 }
 
 // True when an area took the set.
 bool give_set_to_free_area(const std::string& base_name) {
-    if (!area_descriptor(AREA_A).used()) {
+    if (!area_descriptor(AreaNumber::A).used()) {
         open_area_a_with_sub_file(base_name);
         return true;
     }
-    for (const AreaNumber area : {AREA_B, AREA_C}) {
+    for (const AreaNumber area : {AreaNumber::B, AreaNumber::C}) {
         if (area_descriptor(area).used()) continue;
         area_descriptor(area).base_name = base_name;
         [[maybe_unused]] const bool opened = open_street_set(area);

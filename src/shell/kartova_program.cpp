@@ -24,6 +24,8 @@
 #include "shell/command_line.h"
 #include "shell/command_line_files.h"
 #include "shell/command_loop.h"
+#include "shell/console_settings_hand_over.h"
+#include "shell/store_dialogue_on_console.h"
 #include "shell/title_screen.h"
 #include "view/cursor_pick_loop.h"
 #include "view/screen_images.h"
@@ -39,7 +41,7 @@ constexpr std::int16_t MOUSE_DOUBLE_SPEED_THRESHOLD = 32000;
 constexpr int FAREWELL_ATTRIBUTE = 7;
 
 void reset_memory_areas() {
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+    for (const AreaNumber area : ALL_AREAS) close_street_set(area);
 }
 
 // The side commands of the cursor loop that live above the view.
@@ -47,6 +49,7 @@ void wire_cursor_loop_commands() { pick_side_commands.snap_cursor_to_street_end 
 
 void give_start_values() {
     wire_cursor_loop_commands();
+    route_store_dialogue_to_console();
     map_text_size = TextSize::normal;
     map_text_clip = Clip::to_map;
     remove_file_if_present(TEMP_FILE2_NAME);
@@ -62,6 +65,7 @@ void give_start_values() {
 void read_the_settings() {
     set_ui_colors();
     read_settings();
+    hand_settings_to_console(settings);
     map_text_color = label_color_in_use(settings);
 }
 
@@ -80,7 +84,7 @@ void center_cursor_in_view() {
 
 // Image 1 of area A when it was saved, else (also when it cannot be restored) the Main Map.
 void show_the_loaded_map() {
-    const AreaDescriptor& area_a = area_descriptor(AREA_A);
+    const AreaDescriptor& area_a = area_descriptor(AreaNumber::A);
     if (area_a.used()) {
         const ScreenImageFiles image = screen_image_files(area_a.base_name, 1);
         if (file_exists(image.image) && restore_screen_image(image.image, image.data)) return;
@@ -134,6 +138,7 @@ int exit_program() {
     clear_graphics_screen();
     reset_memory_areas();
     [[maybe_unused]] const int mode_set = graphics_set_video_mode(GRAPHICS_MODE_START_UP);
+    take_settings_from_console(settings);
     [[maybe_unused]] const bool written = write_settings();
     set_cursor_pos(0, 0);
     write_text_attr(FAREWELL_TEXT, FAREWELL_ATTRIBUTE);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "view/cursor_pick_loop.h"
 #include "view/labels.h"
 #include "view/map_rendering.h"
+#include "view/shown_streets.h"
 #include "view/view_control.h"
 #include "view/view_window.h"
 
@@ -170,10 +172,9 @@ EditorEnd run_label_editor(int label_index, std::string_view text, double& slope
 }
 
 void label_nearest_street() {
-    const std::int32_t street = find_nearest_street();
-    if (street < 0 || !fetch_street(street) || !fetch_street_name(street)) return;
-    const double slope =
-        street_slope({current_street->xa, current_street->ya}, {current_street->xb, current_street->yb});
+    const std::optional<NearestStreet> nearest = find_nearest_street(map_cursor, street_walk_view(), StreetFilter::All);
+    if (!nearest || !fetch_street(nearest->number) || !fetch_street_name(nearest->number)) return;
+    const double slope = street_slope(current_street->end_a(), current_street->end_b());
     const std::string name = current_name;
     restore_screen();
     place_label(-1, name, slope, label_color_in_use(settings));

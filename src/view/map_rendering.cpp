@@ -116,22 +116,17 @@ void draw_street_by_type(ScreenPoint a, ScreenPoint b, int street_type, Clip cli
     }
 }
 
-bool stopped_by_escape(std::int32_t street_number, std::int32_t& last_poll_block) {
-    const std::int32_t block = street_number / STREETS_PER_KEY_POLL;
+bool stopped_by_escape(StreetNumber number, std::int32_t& last_poll_block) {
+    const std::int32_t block = number.value / STREETS_PER_KEY_POLL;
     if (block == last_poll_block) return false;
     last_poll_block = block;
     return check_key() == KEY_ESC;
 }
 
 // One shown street; false when ESC stopped the drawing.
-bool draw_shown_street(std::int32_t street_number, const Box& window, std::int32_t& count,
-                       std::int32_t& last_poll_block) {
-    if (stopped_by_escape(street_number, last_poll_block)) return false;
-    const StreetRecord& street = *current_street;
-    Point a{street.xa, street.ya}, b{street.xb, street.yb};
-    if (!segment_crosses_box(window, a, b)) return true;
-    ++count;
-    draw_street_segment(a, b, street.street_type(), Clip::none);
+bool draw_shown_street(StreetNumber number, const Box& window, std::int32_t& count, std::int32_t& last_poll_block) {
+    if (stopped_by_escape(number, last_poll_block)) return false;
+    if (draw_street_segment(*current_street, window, Clip::none)) ++count;
     return true;
 }
 
@@ -234,22 +229,24 @@ std::int32_t draw_streets() {
     std::int32_t last_poll_block = -1;
     const StreetWalkView view = street_walk_view();
     const bool walked = walk_shown_streets(view, [&](AreaNumber area, std::int32_t index) {
-        return draw_shown_street(area_base_number(area) + index, view.window, count, last_poll_block);
+        return draw_shown_street(street_number(area, index), view.window, count, last_poll_block);
     });
     return walked ? count : STREET_DRAWING_STOPPED;
 }
 
-void draw_street_segment(Point a, Point b, int street_type, Clip clip) {
-    const int traffic = current_street ? current_street->traffic() : TRAFFIC_CLOSED;
-    if (current_street && (traffic == TRAFFIC_A_TO_B || traffic == TRAFFIC_B_TO_A))
-        draw_oneway_arrow({current_street->xa, current_street->ya}, {current_street->xb, current_street->yb},
-                          traffic, ArrowLength::longer_than_40_pixels);
+bool draw_street_segment(const StreetRecord& street, const Box& window, Clip clip) {
+    auto [a, b] = street.ends();
+    if (!segment_crosses_box(window, a, b)) return false;
+    const int traffic = street.traffic();
+    if (traffic == TRAFFIC_A_TO_B || traffic == TRAFFIC_B_TO_A)
+        draw_oneway_arrow(street.end_a(), street.end_b(), traffic, ArrowLength::longer_than_40_pixels);
     const ScreenPoint from = map_to_screen(a);
     const ScreenPoint to = a == b ? from : map_to_screen(b);
     if (traffic == TRAFFIC_CLOSED)
         draw_dotted(from, to, street_type_color(misc_line), CLOSE_DOTS, clip);
     else
-        draw_street_by_type(from, to, street_type, clip);
+        draw_street_by_type(from, to, street.street_type(), clip);
+    return true;
 }
 
 void draw_grid() {

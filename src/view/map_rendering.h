@@ -10,6 +10,7 @@
 
 #include "common/base/geometry.h"
 #include "common/display/drawing_types.h"
+#include "mapdata/format/street_files.h"
 
 enum class RedrawMode { new_names = 0, keep_labels = 1 };
 
@@ -32,8 +33,9 @@ void redraw_map_body(RedrawMode mode);
 std::int32_t draw_streets_and_grid();
 // The map frame and every shown street that reaches into the view; ESC stops it.
 std::int32_t draw_streets();
-// The current street's segment from a to b (map units, already clipped to the view) in the style of the type.
-void draw_street_segment(Point a, Point b, int street_type, Clip clip);
+// The street's part in the window (map units), in the style of its type, with the arrow of a one-way street;
+// false, with nothing drawn, when it does not reach into the window.
+bool draw_street_segment(const StreetRecord& street, const Box& window, Clip clip);
 void draw_grid();
 
 void draw_north_arrow(ScreenCoord x, ScreenCoord y);

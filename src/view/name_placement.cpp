@@ -112,18 +112,18 @@ bool named_in_this_mode(int street_type) {
 
 // The name of current_street, the street of that number, at the first end of its part in the view; false
 // when ESC ends the command.
-bool name_street(std::int32_t street_number, const Box& window) {
+bool name_street(StreetNumber number, const Box& window) {
     const StreetRecord street = *current_street;
-    Point a{street.xa, street.ya}, b{street.xb, street.yb};
+    auto [a, b] = street.ends();
     if (!segment_crosses_box(window, a, b) || !named_in_this_mode(street.street_type())) return true;
     ScreenPoint from = map_to_screen(a), to = map_to_screen(b);
     if (crowded_around(from)) return true;
 
-    const bool fetched = fetch_street_name(street_number);
+    const bool fetched = fetch_street_name(number);
     if (check_key() == KEY_ESC) return false;
     if (!fetched || label_exists(current_name)) return true;
 
-    const double slope = street_slope({street.xa, street.ya}, {street.xb, street.yb});
+    const double slope = street_slope(street.end_a(), street.end_b());
     const bool swap = std::fabs(slope) > STEEP_STREET_SLOPE ? from.y > to.y : from.x > to.x;
     if (swap) std::swap(from, to);
     map_text_color = street_type_color_in_use(settings, street.street_type());
@@ -169,7 +169,7 @@ void print_street_names() {
     map_text_size = street_name_size_in_use(settings);
     const StreetWalkView view = street_walk_view();
     (void)walk_shown_streets(view, [&](AreaNumber area, std::int32_t index) {
-        return name_street(area_base_number(area) + index, view.window);
+        return name_street(street_number(area, index), view.window);
     });
     map_text_size = TextSize::normal;
 }

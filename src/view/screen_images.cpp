@@ -100,7 +100,7 @@ struct ChosenImage {
 // The base names of the loaded areas, A before B before C, the unused ones left out.
 std::vector<std::string> loaded_set_names() {
     std::vector<std::string> names;
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area)
+    for (const AreaNumber area : ALL_AREAS)
         if (area_descriptor(area).used()) names.push_back(area_descriptor(area).base_name);
     return names;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/display/map_transform.h"
 #include "mapdata/areas.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
@@ -23,7 +24,7 @@
 // view; visit returns false to stop the walk. False when it was stopped.
 template <typename Visit> bool walk_shown_streets(const StreetWalkView& view, Visit visit) {
     compute_visible_bands(view.window);
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
+    for (const AreaNumber area : ALL_AREAS) {
         if (!area_descriptor(area).used() || !area_is_shown(area)) continue;
         for (std::int32_t index = next_visible_street(WALK_START, area, view); index >= 0;
              index = next_visible_street(index, area, view))

@@ -62,7 +62,7 @@ bool is_located(Point place) { return place.x != 0 || place.y != 0; }
 
 // The main map's start box: the borders of the first loaded area, else a box around the first located place.
 bool main_map_start_box(Box& box) {
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
+    for (const AreaNumber area : ALL_AREAS) {
         if (!area_descriptor(area).used()) continue;
         const auto& borders = area_descriptor(area).header.main_map_borders;
         box = {borders[0], borders[1], borders[2], borders[3]};
@@ -160,7 +160,7 @@ void fit_main_map() {
         [[maybe_unused]] const bool fitted = center_view_at_cursor();
         return;
     }
-    for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
+    for (const AreaNumber area : ALL_AREAS) {
         if (!area_descriptor(area).used()) continue;
         const auto& borders = area_descriptor(area).header.main_map_borders;
         extend_box({borders[0], borders[1]}, box);

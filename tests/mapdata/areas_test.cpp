@@ -38,9 +38,9 @@ Bytes int32_bytes(std::int32_t value) {
 TEST(Areas, AValidSetLoadsWithItsHeadersAndKeepsItsNameAsGiven) {
     StoreMachine store;
     store.write_set("town", small_town());
-    ASSERT_TRUE(store.open(AREA_B, "town.map"));
+    ASSERT_TRUE(store.open(AreaNumber::B, "town.map"));
     EXPECT_THAT(store.last_notices, IsEmpty());
-    const AreaDescriptor& area = area_descriptor(AREA_B);
+    const AreaDescriptor& area = area_descriptor(AreaNumber::B);
     EXPECT_EQ(area.base_name, "town.map");
     EXPECT_EQ(area.header.street_max, 3);
     EXPECT_EQ(area.header.map_title, "Small Town");
@@ -107,9 +107,9 @@ TEST(Areas, DamagedAndPartialSetsAreRefusedWithTheirNotice) {
         c.damage(const_cast<TestFolder&>(store.folder()));
         const auto before = store.folder().contents();
 
-        EXPECT_FALSE(store.open(AREA_A, "town")) << c.what;
+        EXPECT_FALSE(store.open(AreaNumber::A, "town")) << c.what;
         EXPECT_THAT(store.last_notices, ElementsAre(notice(c.notice))) << c.what;
-        EXPECT_FALSE(area_descriptor(AREA_A).used()) << c.what;
+        EXPECT_FALSE(area_descriptor(AreaNumber::A).used()) << c.what;
         EXPECT_EQ(mile_scale, DEFAULT_MILE_SCALE) << c.what;
         EXPECT_EQ(store.folder().contents(), before) << c.what;
     }
@@ -120,8 +120,8 @@ TEST(Areas, ExactlyAMillionStreetsIsNotTooMany) {
     Bytes kv1 = kv1_bytes(small_town().streets, small_town().header);
     overwrite(kv1, 124, int32_bytes(1000000));
     store.write_set("town", small_town());
-    store.console.folder.write("town.kv1", kv1);
-    EXPECT_TRUE(store.open(AREA_A, "town"));
+    store.folder().write("town.kv1", kv1);
+    EXPECT_TRUE(store.open(AreaNumber::A, "town"));
 }
 
 // Short files are valid: a count beyond the records opens and its walk ends at the last record; a street
@@ -134,25 +134,25 @@ TEST(Areas, ACountBeyondTheRecordsAndShortCompanionsStillOpen) {
     Bytes kv1 = store.folder().read("town.kv1");
     overwrite(kv1, 120, int32_bytes(5));
     overwrite(kv1, 124, int32_bytes(40));
-    store.console.folder.write("town.kv1", kv1);
+    store.folder().write("town.kv1", kv1);
     Bytes kv3 = store.folder().read("town.kv3");
     overwrite(kv3, 50, int32_bytes(7));
-    store.console.folder.write("town.kv3", kv3);
+    store.folder().write("town.kv3", kv3);
 
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    EXPECT_EQ(area_descriptor(AREA_A).name_total, 7);
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    EXPECT_EQ(area_descriptor(AreaNumber::A).name_total, 7);
     std::vector<std::int32_t> walked;
     StreetWalkView view{{1, 1, 32000, 32000}, {}};
     view.shown_types.fill(true);
-    for (std::int32_t s = next_visible_street(WALK_START, AREA_A, view); s != WALK_END;
-         s = next_visible_street(s, AREA_A, view))
+    for (std::int32_t s = next_visible_street(WALK_START, AreaNumber::A, view); s != WALK_END;
+         s = next_visible_street(s, AreaNumber::A, view))
         walked.push_back(s);
     EXPECT_THAT(walked, ElementsAre(0, 1, 2));
-    EXPECT_FALSE(fetch_address(2));
+    EXPECT_FALSE(fetch_address(StreetNumber{2}));
     EXPECT_EQ(current_address, empty_address_record());
-    EXPECT_FALSE(fetch_name(5, AREA_A));
+    EXPECT_FALSE(fetch_name(5, AreaNumber::A));
     EXPECT_EQ(current_name, "");
-    read_name_index(1, AREA_A);
+    read_name_index(1, AreaNumber::A);
     EXPECT_EQ(current_name_index, (NameIndexEntry{-1, -1}));
 }
 
@@ -160,10 +160,10 @@ TEST(Areas, AMissingAddressFileIsCreatedSilentlyWithItsHeader) {
     StoreMachine store;
     store.write_set("town", small_town());
     std::filesystem::remove(store.folder() / "town.kv2");
-    ASSERT_TRUE(store.open(AREA_A, "TOWN"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "TOWN"));
     EXPECT_THAT(store.last_notices, IsEmpty());
     EXPECT_EQ(store.folder().read("TOWN.KV2"), companion_header_bytes("STREET FILE2"));
-    EXPECT_FALSE(fetch_address(0));
+    EXPECT_FALSE(fetch_address(StreetNumber{0}));
     EXPECT_EQ(current_address, empty_address_record());
 }
 
@@ -178,21 +178,21 @@ TEST(Areas, AnAddressFileThatCannotBeOpenedIsNotCreatedAgain) {
             std::filesystem::create_directory(kv2);
         else
             std::filesystem::create_symlink(store.folder() / "gone.kv2", kv2);
-        EXPECT_FALSE(store.open(AREA_A, "town")) << as_folder;
+        EXPECT_FALSE(store.open(AreaNumber::A, "town")) << as_folder;
         EXPECT_THAT(store.last_notices, ElementsAre(notice("Problem creating address file. "))) << as_folder;
         EXPECT_FALSE(std::filesystem::exists(store.folder() / "gone.kv2")) << as_folder;
-        EXPECT_FALSE(area_descriptor(AREA_A).used()) << as_folder;
+        EXPECT_FALSE(area_descriptor(AreaNumber::A).used()) << as_folder;
     }
 }
 
 TEST(Areas, AMissingSetIsCreatedEmptyOnYes) {
     StoreMachine store;
-    area_descriptor(AREA_C).base_name = "new.set";
+    area_descriptor(AreaNumber::C).base_name = "new.set";
     bool created = false;
-    EXPECT_THAT(store.notices_of([&] { created = open_street_set(AREA_C); }, "xy"),
+    EXPECT_THAT(store.notices_of([&] { created = open_street_set(AreaNumber::C); }, "xy"),
                 ElementsAre(notice("File new not found."), notice("Do you wish to create a new street file? ")));
     ASSERT_TRUE(created);
-    EXPECT_EQ(area_descriptor(AREA_C).base_name, "new");
+    EXPECT_EQ(area_descriptor(AreaNumber::C).base_name, "new");
     EXPECT_THAT(store.folder().files(), ElementsAre("new.KV1", "new.KV2", "new.KV3", "new.KV4", "new.KV5"));
     EXPECT_EQ(store.folder().read("new.KV1"), street_header_bytes({}));
     EXPECT_EQ(store.folder().read("new.KV2"), companion_header_bytes("STREET FILE2"));
@@ -203,10 +203,10 @@ TEST(Areas, AMissingSetIsCreatedEmptyOnYes) {
 
 TEST(Areas, AnsweringNoCreatesNothing) {
     StoreMachine store;
-    EXPECT_FALSE(store.open(AREA_A, "none"));
+    EXPECT_FALSE(store.open(AreaNumber::A, "none"));
     EXPECT_THAT(store.last_notices,
                 ElementsAre(notice("File none not found."), notice("Do you wish to create a new street file? ")));
-    EXPECT_FALSE(area_descriptor(AREA_A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).used());
     EXPECT_THAT(store.folder().files(), IsEmpty());
 }
 
@@ -215,9 +215,9 @@ TEST(Areas, AnsweringNoCreatesNothing) {
 TEST(Areas, CreatingOverAnyStreetAddressOrNameFileChangesNothing) {
     for (const char* standing : {"town.kv1", "town.kv2", "town.kv3"}) {
         StoreMachine store;
-        store.console.folder.write(standing, {1, 2, 3});
-        store.console.folder.write("town.kv4", {4});
-        EXPECT_FALSE(store.open(AREA_A, "town", "xy")) << standing;
+        store.folder().write(standing, {1, 2, 3});
+        store.folder().write("town.kv4", {4});
+        EXPECT_FALSE(store.open(AreaNumber::A, "town", "xy")) << standing;
         EXPECT_THAT(store.last_notices, ElementsAre(notice("File town not found."), notice("Do you wish"),
                                                     notice("Problem creating file. ")))
             << standing;
@@ -230,20 +230,20 @@ TEST(Areas, CreatingOverAnyStreetAddressOrNameFileChangesNothing) {
 // A header that cannot be written fails the create, which then removes the files it made.
 TEST(Areas, AFailedHeaderWriteFailsTheCreateAndRemovesWhatItMade) {
     StoreMachine store;
-    store.console.folder.write("new.kv4", {4, 4});
+    store.folder().write("new.kv4", {4, 4});
     std::vector<std::string> notices;
     bool created = true;
-    area_descriptor(AREA_A).base_name = "new";
+    area_descriptor(AreaNumber::A).base_name = "new";
     {
         const FileSizeLimit limit(100);
-        notices = store.notices_of([&] { created = create_street_set(AREA_A); }, "y");
+        notices = store.notices_of([&] { created = create_street_set(AreaNumber::A); }, "y");
     }
     EXPECT_FALSE(created);
     EXPECT_THAT(notices, ElementsAre(notice("Do you wish"), notice("Can't write file KV1 header."),
                                      notice("Problem creating file. ")));
     EXPECT_THAT(store.folder().files(), ElementsAre("new.kv4"));
     EXPECT_EQ(store.folder().read("new.kv4"), (Bytes{4, 4}));
-    EXPECT_FALSE(area_descriptor(AREA_A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).used());
 }
 
 TEST(Areas, AnAddressFileWhoseHeaderCannotBeWrittenFailsTheOpen) {
@@ -254,14 +254,14 @@ TEST(Areas, AnAddressFileWhoseHeaderCannotBeWrittenFailsTheOpen) {
     bool loaded = true;
     {
         const FileSizeLimit limit(100);
-        area_descriptor(AREA_A).base_name = "town";
-        store.last_notices = store.notices_of([&] { loaded = open_street_set(AREA_A); });
+        area_descriptor(AreaNumber::A).base_name = "town";
+        store.last_notices = store.notices_of([&] { loaded = open_street_set(AreaNumber::A); });
     }
     EXPECT_FALSE(loaded);
     EXPECT_THAT(store.last_notices, ElementsAre(notice("Can't write file KV2 address header."),
                                                 notice("Problem creating file header. ")));
     EXPECT_EQ(store.folder().contents(), before);
-    EXPECT_FALSE(area_descriptor(AREA_A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).used());
 }
 
 TEST(Areas, ReadOnlySetLoadsAndEveryWriterRefuses) {
@@ -273,19 +273,19 @@ TEST(Areas, ReadOnlySetLoadsAndEveryWriterRefuses) {
                                  std::filesystem::perm_options::remove);
     const auto before = store.folder().contents();
 
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    EXPECT_EQ(store.console.trimmed_row(24), "Note: Street file is EDIT protected.");
-    EXPECT_TRUE(area_descriptor(AREA_A).edit_protected);
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    EXPECT_EQ(store.dialogue.line, "Note: Street file is EDIT protected.");
+    EXPECT_TRUE(area_descriptor(AreaNumber::A).edit_protected);
 
-    ASSERT_TRUE(fetch_street(0));
+    ASSERT_TRUE(fetch_street(StreetNumber{0}));
     bool results[4] = {true, true, true, true};
     std::int32_t name = 0;
     EXPECT_THAT(store.notices_of([&] {
-        results[0] = write_street(0);
-        results[1] = write_address(0);
-        name = append_name("NEW ST", AREA_A);
-        results[2] = write_street_header(AREA_A);
-        results[3] = write_name_index(0, AREA_A) || write_chain_link(0, AREA_A);
+        results[0] = write_street(StreetNumber{0}, *current_street);
+        results[1] = write_address(StreetNumber{0}, empty_address_record());
+        name = append_name("NEW ST", AreaNumber::A);
+        results[2] = write_street_header(AreaNumber::A);
+        results[3] = write_name_index(0, AreaNumber::A, {}) || write_chain_link(0, AreaNumber::A, END_OF_CHAIN);
     }),
                 ElementsAre(notice("Street file is EDIT protected."), notice("Street file is EDIT protected."),
                             notice("Street file is EDIT protected."), notice("Street file is EDIT protected.")));
@@ -304,14 +304,14 @@ TEST(Areas, MileScaleIsDerivedAgainAfterEveryCloseAndFailedOpen) {
     store.write_set("unset", unset);
     store.write_set("scaled", scaled);
     store.write_set("other", small_town());
-    ASSERT_TRUE(store.open(AREA_A, "unset"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "unset"));
     EXPECT_EQ(mile_scale, DEFAULT_MILE_SCALE);
-    ASSERT_TRUE(store.open(AREA_B, "scaled"));
-    ASSERT_TRUE(store.open(AREA_C, "other"));
+    ASSERT_TRUE(store.open(AreaNumber::B, "scaled"));
+    ASSERT_TRUE(store.open(AreaNumber::C, "other"));
     EXPECT_EQ(mile_scale, 0.75);
-    EXPECT_FALSE(store.open(AREA_B, "missing"));
+    EXPECT_FALSE(store.open(AreaNumber::B, "missing"));
     EXPECT_EQ(mile_scale, 2.5);
-    close_street_set(AREA_C);
+    close_street_set(AreaNumber::C);
     EXPECT_EQ(mile_scale, DEFAULT_MILE_SCALE);
 }
 
@@ -321,12 +321,12 @@ TEST(Areas, ClosingAreaBStopsZoomSwitching) {
     main.header.sub_filename = "detail";
     store.write_set("main", main);
     store.write_set("detail", small_town());
-    ASSERT_TRUE(store.open(AREA_A, "main"));
-    ASSERT_TRUE(store.open(AREA_B, "detail"));
-    area_descriptor(AREA_A).sub_file_loaded = true;
-    close_street_set(AREA_B);
-    EXPECT_FALSE(area_descriptor(AREA_A).sub_file_loaded);
-    EXPECT_FALSE(area_descriptor(AREA_B).used());
+    ASSERT_TRUE(store.open(AreaNumber::A, "main"));
+    ASSERT_TRUE(store.open(AreaNumber::B, "detail"));
+    area_descriptor(AreaNumber::A).sub_file_loaded = true;
+    close_street_set(AreaNumber::B);
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).sub_file_loaded);
+    EXPECT_FALSE(area_descriptor(AreaNumber::B).used());
 }
 
 TEST(Areas, HeaderWritesKeepTheBytesTheyDoNotSet) {
@@ -335,10 +335,10 @@ TEST(Areas, HeaderWritesKeepTheBytesTheyDoNotSet) {
     store.write_set("town", set);
     Bytes kv1 = store.folder().read("town.kv1");
     kv1[90] = 0x5A;  // a reserved byte
-    store.console.folder.write("town.kv1", kv1);
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    area_descriptor(AREA_A).header.threshold = 1234;
-    EXPECT_TRUE(write_street_header(AREA_A));
+    store.folder().write("town.kv1", kv1);
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    area_descriptor(AreaNumber::A).header.threshold = 1234;
+    EXPECT_TRUE(write_street_header(AreaNumber::A));
     Bytes expected = kv1;
     overwrite(expected, 176, {0xD2, 0x04});
     EXPECT_EQ(store.folder().read("town.kv1"), expected);

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/console/message_line.h"
 #include "mapdata/name_search.h"
 #include "mapdata/record_windows.h"
 #include "store_fixture.h"
@@ -42,9 +41,9 @@ StreetWalkView view_of(Box window) {
 std::int32_t call_variant(Variant variant, std::int32_t name, std::int32_t previous, NameSearchState& state,
                           const StreetWalkView& view) {
     switch (variant) {
-    case Variant::Plain: return next_street_with_name(name, previous, AREA_A, state, view);
-    case Variant::InView: return next_street_with_name_in_view(name, previous, AREA_A, state, view);
-    case Variant::All: return next_street_with_name_all(name, previous, AREA_A, state, view.shown_types);
+    case Variant::Plain: return next_street_with_name(name, previous, AreaNumber::A, state, view);
+    case Variant::InView: return next_street_with_name_in_view(name, previous, AreaNumber::A, state, view);
+    case Variant::All: return next_street_with_name_all(name, previous, AreaNumber::A, state, view.shown_types);
     }
     return NAME_SEARCH_END;
 }
@@ -58,11 +57,9 @@ std::vector<Step> enumerate(StoreMachine& store, Variant variant, std::int32_t n
     std::int32_t previous = -1;
     for (int call = 0; call < CALL_LIMIT; ++call) {
         std::int32_t street = 0;
-        store.notices_of([&] {
-            clear_status_line();
-            street = call_variant(variant, name, previous, state, view);
-        });
-        steps.push_back({street, store.console.trimmed_row(24)});
+        store.dialogue.line.clear();
+        store.notices_of([&] { street = call_variant(variant, name, previous, state, view); });
+        steps.push_back({street, store.dialogue.line});
         if (street < 0) break;
         if (between) between();
         previous = street;
@@ -135,7 +132,7 @@ SetFiles city_set() {
 TEST(NameSearch, StreetsOfANameComeInTheOrderOfItsIndexEntryOrOfTheScan) {
     StoreMachine store;
     store.write_set("city", city_set());
-    ASSERT_TRUE(store.open(AREA_A, "city"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "city"));
     const StreetWalkView view = view_of(CITY_VIEW);
     const std::string band_scan = "Searching....";
     const std::string tail_scan = "Searching unsorted streets...";
@@ -187,11 +184,11 @@ TEST(NameSearch, StreetsOfANameComeInTheOrderOfItsIndexEntryOrOfTheScan) {
 TEST(NameSearch, AWalkOfAViewBetweenCallsLeavesTheWholeFileEnumerationWhole) {
     StoreMachine store;
     store.write_set("city", city_set());
-    ASSERT_TRUE(store.open(AREA_A, "city"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "city"));
     const StreetWalkView narrow_view = view_of({1000, 1000, 1100, 1100});
     const auto walk_narrow_view = [&] {
-        for (std::int32_t s = next_visible_street(WALK_START, AREA_A, narrow_view); s != WALK_END;
-             s = next_visible_street(s, AREA_A, narrow_view)) {
+        for (std::int32_t s = next_visible_street(WALK_START, AreaNumber::A, narrow_view); s != WALK_END;
+             s = next_visible_street(s, AreaNumber::A, narrow_view)) {
         }
     };
     NameSearchState state = NameSearchState::First;
@@ -236,7 +233,7 @@ TEST(NameSearch, ADamagedIndexEndsEveryEnumeration) {
         set.kv4 = kv4_bytes({c.entry, {-1, -1}});
         set.kv5 = kv5_bytes(6, c.links);
         store.write_set("town", set);
-        ASSERT_TRUE(store.open(AREA_A, "town")) << c.what;
+        ASSERT_TRUE(store.open(AreaNumber::A, "town")) << c.what;
         const auto streets_of = [&](Variant variant) {
             NameSearchState state = NameSearchState::First;
             std::vector<std::int32_t> streets;

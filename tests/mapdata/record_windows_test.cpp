@@ -29,43 +29,44 @@ TEST(RecordWindows, StreetsAreFetchedByGlobalNumberFromTheirOwnAreasFiles) {
     SetFiles b = numbered_streets(3);
     b.streets[1] = {7000, 7001, 7002, 7003, 2};
     store.write_set("b", b);
-    ASSERT_TRUE(store.open(AREA_A, "a"));
-    ASSERT_TRUE(store.open(AREA_C, "b"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "a"));
+    ASSERT_TRUE(store.open(AreaNumber::C, "b"));
 
-    ASSERT_TRUE(fetch_street(199));  // the last record of the second window
+    ASSERT_TRUE(fetch_street(StreetNumber{199}));  // the last record of the second window
     EXPECT_EQ(*current_street, (StreetRecord{209, 219, 229, 239, 1, 0x0303}));
-    ASSERT_TRUE(fetch_street(1));
+    ASSERT_TRUE(fetch_street(StreetNumber{1}));
     EXPECT_EQ(current_street->xa, 11);
-    ASSERT_TRUE(fetch_street(2000001));
+    ASSERT_TRUE(fetch_street(StreetNumber{2000001}));
     EXPECT_EQ(current_street->xa, 7000);
-    ASSERT_TRUE(fetch_street_name(2000001));
+    ASSERT_TRUE(fetch_street_name(StreetNumber{2000001}));
     EXPECT_EQ(current_name, "CEDAR AVE");
-    ASSERT_TRUE(fetch_street_in_area(1, AREA_A));
+    ASSERT_TRUE(fetch_street_in_area(1, AreaNumber::A));
     EXPECT_EQ(current_street->xa, 11);
-    ASSERT_TRUE(fetch_name(0, AREA_A));
+    ASSERT_TRUE(fetch_name(0, AreaNumber::A));
     EXPECT_EQ(current_name, "ASH ST");
 
     for (const std::int32_t missing : {250, -1, 2000003, 1000000}) {
-        EXPECT_FALSE(fetch_street(missing)) << missing;
+        EXPECT_FALSE(fetch_street(StreetNumber{missing})) << missing;
         if (missing >= 0) {
             EXPECT_FALSE(current_street.has_value()) << missing;
         }
     }
-    EXPECT_FALSE(fetch_name(3, AREA_A));
+    EXPECT_FALSE(fetch_name(3, AreaNumber::A));
     EXPECT_EQ(current_name, "");
 }
 
 TEST(RecordWindows, StreetNumbersSplitIntoAreaAndIndex) {
     const std::pair<std::int32_t, StreetLocation> cases[] = {
-        {0, {0, AREA_A}}, {999999, {999999, AREA_A}}, {1000000, {0, AREA_B}}, {1999999, {999999, AREA_B}},
-        {2000000, {0, AREA_C}}, {2000123, {123, AREA_C}}};
+        {0, {0, AreaNumber::A}},       {999999, {999999, AreaNumber::A}}, {1000000, {0, AreaNumber::B}},
+        {1999999, {999999, AreaNumber::B}}, {2000000, {0, AreaNumber::C}}, {2000123, {123, AreaNumber::C}}};
     for (const auto& [number, location] : cases) {
-        EXPECT_EQ(split_street_number(number).index, location.index) << number;
-        EXPECT_EQ(split_street_number(number).area, location.area) << number;
+        const StreetLocation split = split_street_number(StreetNumber{number});
+        EXPECT_EQ(split.index, location.index) << number;
+        EXPECT_EQ(area_index(split.area), area_index(location.area)) << number;
+        EXPECT_EQ(street_number(location.area, location.index), StreetNumber{number});
     }
-    EXPECT_TRUE(same_street_area(1000000, 1999999));
-    EXPECT_FALSE(same_street_area(999999, 1000000));
-    EXPECT_EQ(area_base_number(AREA_C), 2000000);
+    EXPECT_TRUE(same_street_area(StreetNumber{1000000}, StreetNumber{1999999}));
+    EXPECT_FALSE(same_street_area(StreetNumber{999999}, StreetNumber{1000000}));
 }
 
 TEST(RecordWindows, AddressTextsAreCleaned) {
@@ -74,26 +75,30 @@ TEST(RecordWindows, AddressTextsAreCleaned) {
     set.addresses = {{.left_a = 100, .left_b = 198, .right_a = 101, .right_b = 199, .left_direction = "",
                       .right_direction = " N", .left_zip = "1 2 3", .right_zip = "\t"}};
     store.write_set("town", set);
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    ASSERT_TRUE(fetch_address(0));
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    ASSERT_TRUE(fetch_address(StreetNumber{0}));
     EXPECT_EQ(current_address.left_a, 100);
     EXPECT_EQ(current_address.right_b, 199);
     EXPECT_EQ(address_text(current_address.left_direction, 3), ".");
     EXPECT_EQ(address_text(current_address.right_direction, 3), "N");
     EXPECT_EQ(address_text(current_address.left_zip, 6), "123");
     EXPECT_EQ(address_text(current_address.right_zip, 6), ".");
-    EXPECT_FALSE(fetch_address(1));
+    EXPECT_FALSE(fetch_address(StreetNumber{1}));
     EXPECT_EQ(current_address, empty_address_record());
 }
 
+// The record written is the one given, whatever the edit fetched meanwhile; the fetched one stays current.
 TEST(RecordWindows, AWrittenStreetIsReadBackFromTheFile) {
     StoreMachine store;
     store.write_set("town", numbered_streets(5));
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    ASSERT_TRUE(fetch_street(3));
-    current_street->flags |= 0x8000;
-    ASSERT_TRUE(write_street(3));
-    ASSERT_TRUE(fetch_street(3));
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    ASSERT_TRUE(fetch_street(StreetNumber{3}));
+    StreetRecord deleted = *current_street;
+    deleted.flags |= 0x8000;
+    ASSERT_TRUE(fetch_street(StreetNumber{4}));
+    ASSERT_TRUE(write_street(StreetNumber{3}, deleted));
+    EXPECT_EQ(current_street->xa, 14);
+    ASSERT_TRUE(fetch_street(StreetNumber{3}));
     EXPECT_TRUE(current_street->deleted());
     EXPECT_EQ(store.folder().read("town.kv1"),
               kv1_bytes({{10, 20, 30, 40, 0}, {11, 21, 31, 41, 1}, {12, 22, 32, 42, 2},
@@ -105,12 +110,12 @@ TEST(RecordWindows, AnAddressBeyondTheEndFillsTheGapWithEmptyRecords) {
     SetFiles set = numbered_streets(501);
     set.addresses.resize(10);
     store.write_set("town", set);
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    current_address = empty_address_record();
-    current_address.left_a = 7;
-    set_address_text(current_address.left_zip, " 9 9");
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    AddressRecord address = empty_address_record();
+    address.left_a = 7;
+    set_address_text(address.left_zip, " 9 9");
     bool written = false;
-    (void)store.notices_of([&] { written = write_address(500); });
+    (void)store.notices_of([&] { written = write_address(StreetNumber{500}, address); });
     ASSERT_TRUE(written);
     const Bytes kv2 = store.folder().read("town.kv2");
     ASSERT_EQ(kv2.size(), 300 + 501 * 34u);
@@ -121,9 +126,9 @@ TEST(RecordWindows, AnAddressBeyondTheEndFillsTheGapWithEmptyRecords) {
     put_text(record, ".", 3), put_text(record, ".", 3), put_text(record, " 9 9", 6), put_text(record, ".", 6);
     EXPECT_EQ(Bytes(kv2.begin() + 300 + 500 * 34, kv2.end()), record);
     EXPECT_EQ(address_text(current_address.left_zip, 6), "99");
-    ASSERT_TRUE(fetch_address(500));
+    ASSERT_TRUE(fetch_address(StreetNumber{500}));
     EXPECT_EQ(address_text(current_address.left_zip, 6), "99");
-    EXPECT_EQ(store.console.trimmed_row(24), "");
+    EXPECT_EQ(store.dialogue.line, "");
 }
 
 TEST(RecordWindows, EscapeStopsFillingTheGapAndKeepsWhatWasAppended) {
@@ -131,16 +136,16 @@ TEST(RecordWindows, EscapeStopsFillingTheGapAndKeepsWhatWasAppended) {
     SetFiles set = numbered_streets(501);
     set.addresses.resize(10);
     store.write_set("town", set);
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    store.console.machine.press_escape_at_poll(40);
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    store.dialogue.press_escape_at_ask(40);
     bool written = true;
-    (void)store.notices_of([&] { written = write_address(500); });
+    (void)store.notices_of([&] { written = write_address(StreetNumber{500}, empty_address_record()); });
     EXPECT_FALSE(written);
     const size_t size = store.folder().read("town.kv2").size();
     EXPECT_GT(size, 300 + 10 * 34u);
     EXPECT_LT(size, 300 + 500 * 34u);
     EXPECT_EQ((size - 300) % 34, 0u);
-    EXPECT_EQ(store.console.trimmed_row(24), "");
+    EXPECT_EQ(store.dialogue.line, "");
 }
 
 TEST(RecordWindows, AnAppendedNameIsCountedAndMarkedAsNotChained) {
@@ -149,15 +154,15 @@ TEST(RecordWindows, AnAppendedNameIsCountedAndMarkedAsNotChained) {
     set.names = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
     set.kv4 = concat({companion_header_bytes("STREET FILE4"), Bytes(3 * 8, 0)});
     store.write_set("town", set);
-    ASSERT_TRUE(store.open(AREA_A, "town"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
     std::int32_t number = -1;
-    EXPECT_THAT(store.notices_of([&] { number = append_name("OAK LANE", AREA_A); }), IsEmpty());
+    EXPECT_THAT(store.notices_of([&] { number = append_name("OAK LANE", AreaNumber::A); }), IsEmpty());
     EXPECT_EQ(number, 10);
-    EXPECT_EQ(area_descriptor(AREA_A).name_total, 11);
+    EXPECT_EQ(area_descriptor(AreaNumber::A).name_total, 11);
     const Bytes kv3 = store.folder().read("town.kv3");
     EXPECT_EQ(read_int32(kv3, 50), 11);
     EXPECT_EQ(Bytes(kv3.end() - 30, kv3.end()), name_bytes("OAK LANE"));
-    ASSERT_TRUE(fetch_name(10, AREA_A));
+    ASSERT_TRUE(fetch_name(10, AreaNumber::A));
     EXPECT_EQ(current_name, "OAK LANE");
 
     // Entries 3 to 9 did not exist: they are filled as names found by scanning.
@@ -167,19 +172,18 @@ TEST(RecordWindows, AnAppendedNameIsCountedAndMarkedAsNotChained) {
         EXPECT_EQ(read_int32(kv4, 300 + 8 * entry), entry < 3 ? 0 : -2) << entry;
         EXPECT_EQ(read_int32(kv4, 304 + 8 * entry), entry < 3 ? 0 : -1) << entry;
     }
-    read_name_index(10, AREA_A);
+    read_name_index(10, AreaNumber::A);
     EXPECT_EQ(current_name_index, (NameIndexEntry{-2, -1}));
 }
 
 TEST(RecordWindows, AChainLinkBeyondTheEndFillsTheGapWithEndsOfChain) {
     StoreMachine store;
     store.write_set("town", numbered_streets(6));
-    ASSERT_TRUE(store.open(AREA_A, "town"));
-    current_chain_link = 5;
-    ASSERT_TRUE(write_chain_link(2, AREA_A));
-    read_chain_link(2, AREA_A);
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
+    ASSERT_TRUE(write_chain_link(2, AreaNumber::A, 5));
+    read_chain_link(2, AreaNumber::A);
     EXPECT_EQ(current_chain_link, 5);
-    read_chain_link(3, AREA_A);
+    read_chain_link(3, AreaNumber::A);
     EXPECT_EQ(current_chain_link, -1);
     Bytes expected = companion_header_bytes("STREET FILE5");
     put32(expected, -1), put32(expected, -1), put32(expected, 5);
@@ -190,7 +194,7 @@ TEST(RecordWindows, AChainLinkBeyondTheEndFillsTheGapWithEndsOfChain) {
 TEST(RecordWindows, FailedWritesAreReportedAndAFailedAppendChangesNothing) {
     StoreMachine store;
     store.write_set("town", numbered_streets(3));
-    ASSERT_TRUE(store.open(AREA_A, "town"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
     const auto before = store.folder().contents();
     std::int32_t number = 0;
     bool street_written = true;
@@ -199,10 +203,10 @@ TEST(RecordWindows, FailedWritesAreReportedAndAFailedAppendChangesNothing) {
     {
         const FileSizeLimit limit(320);  // below the end of every file but .kv2's
         notices = store.notices_of([&] {
-            number = append_name("ELM ST", AREA_A);
-            ASSERT_TRUE(fetch_street(0));
-            street_written = write_street(3);
-            address_written = write_address(0);
+            number = append_name("ELM ST", AreaNumber::A);
+            ASSERT_TRUE(fetch_street(StreetNumber{0}));
+            street_written = write_street(StreetNumber{3}, *current_street);
+            address_written = write_address(StreetNumber{0}, empty_address_record());
         });
     }
     EXPECT_THAT(notices, ElementsAre(notice("Problem writing file to disk."), notice("Problem writing file to disk."),
@@ -211,7 +215,7 @@ TEST(RecordWindows, FailedWritesAreReportedAndAFailedAppendChangesNothing) {
     EXPECT_FALSE(street_written);
     EXPECT_FALSE(address_written);
     EXPECT_EQ(store.folder().contents(), before);
-    EXPECT_EQ(area_descriptor(AREA_A).name_total, 3);
+    EXPECT_EQ(area_descriptor(AreaNumber::A).name_total, 3);
 }
 
 }  // namespace

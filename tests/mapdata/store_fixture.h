@@ -1,5 +1,5 @@
-// A machine with the console on EGA in a folder of the test's own, street file sets written there byte by
-// byte, and the notices that an operation shows, each answered in turn.
+// The data store without a screen, in a folder of the test's own: street file sets written there byte by
+// byte, and what an operation says and asks through the store's dialogue, each answered in turn.
 #pragma once
 
 #include <sys/resource.h>
@@ -8,14 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
-#include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "common/console/console_fixture.h"
-#include "common/console/keys.h"
 #include "mapdata/areas.h"
+#include "mapdata/store_dialogue.h"
+#include "support/program_run.h"
 #include "support/set_bytes.h"
 
 // Holds writes beyond the given file size to fail, as on a full disk, for as long as it lives.
@@ -45,14 +46,73 @@ struct SetFiles {
     Bytes kv5 = companion_header_bytes("STREET FILE5");
 };
 
+// The data store's dialogue as a test holds it: what was said and asked, each in turn answered with the next
+// key of a script ('y' is yes; 'x' once the script has run out), the note or progress text that stays, and
+// ESC found at one chosen ask.
+class RecordingDialogue {
+public:
+    RecordingDialogue() {
+        recording = this;
+        store_dialogue = {
+            .notice = [](std::string_view text) { recording->answer(text); },
+            .ask_yes_no = [](std::string_view question) { return recording->answer(question) == 'y'; },
+            .show_note = [](std::string_view text) { recording->line = text; },
+            .show_progress = [](std::string_view text) { recording->line = text; },
+            .clear_note = [] { recording->line.clear(); },
+            .escape_pressed = [] { return ++recording->escape_asks_ == recording->escape_at_ask_; },
+        };
+    }
+    ~RecordingDialogue() {
+        store_dialogue = {};
+        recording = nullptr;
+    }
+    RecordingDialogue(const RecordingDialogue&) = delete;
+    RecordingDialogue& operator=(const RecordingDialogue&) = delete;
+
+    // The texts said and asked while the action ran, in order.
+    std::vector<std::string> said_during(const std::function<void()>& action, const std::string& answers) {
+        said_.clear();
+        answers_ = answers;
+        next_answer_ = 0;
+        action();
+        return said_;
+    }
+    // The n-th ask from now (1 = the next) finds ESC.
+    void press_escape_at_ask(int n) {
+        escape_asks_ = 0;
+        escape_at_ask_ = n;
+    }
+
+    std::string line;  // the note or progress text now shown; empty once cleared
+
+private:
+    char answer(std::string_view text) {
+        said_.emplace_back(text);
+        return next_answer_ < answers_.size() ? answers_[next_answer_++] : 'x';
+    }
+
+    static inline RecordingDialogue* recording = nullptr;
+    std::vector<std::string> said_;
+    std::string answers_;
+    size_t next_answer_ = 0;
+    int escape_asks_ = 0;
+    int escape_at_ask_ = -1;
+};
+
+// The data store alone, without a screen, in a folder of the test's own.
 class StoreMachine {
 public:
     StoreMachine() {
-        for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+        std::filesystem::current_path(folder_.path());
+        for (const AreaNumber area : ALL_AREAS) close_street_set(area);
     }
     ~StoreMachine() {
-        for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+        for (const AreaNumber area : ALL_AREAS) close_street_set(area);
+        std::error_code error;
+        std::filesystem::current_path(old_folder_, error);
     }
+    StoreMachine(const StoreMachine&) = delete;
+    StoreMachine& operator=(const StoreMachine&) = delete;
 
     // Writes base.kv1 to base.kv5 (lower case: the names match without regard to case).
     void write_set(const std::string& base, const SetFiles& set) const {
@@ -63,21 +123,10 @@ public:
         folder().write(base + ".kv5", set.kv5);
     }
 
-    // Runs the action as the program; each time it waits, records the message line and answers with the
-    // next key of `answers` ('x' when they have run out). The lines seen, in order.
-    std::vector<std::string> notices_of(std::function<void()> action, const std::string& answers = "") {
-        if (!program_started_) start_program();
-        std::vector<std::string> seen;
-        pending_ = std::move(action);
-        action_running_ = true;
-        console.machine.type("!");
-        size_t next = 0;
-        while (action_running_ && !console.machine.program_ended()) {
-            seen.push_back(console.trimmed_row(24));
-            const char key = next < answers.size() ? answers[next++] : 'x';
-            console.machine.type(std::string(1, key));
-        }
-        return seen;
+    // Runs the action, answering each notice and question with the next key of `answers`; the texts said and
+    // asked, in order.
+    std::vector<std::string> notices_of(const std::function<void()>& action, const std::string& answers = "") {
+        return dialogue.said_during(action, answers);
     }
 
     // Opens the set into the area, answering in turn; true when it loaded.
@@ -88,27 +137,15 @@ public:
         return loaded;
     }
 
-    [[nodiscard]] const TestFolder& folder() const { return console.folder; }
+    [[nodiscard]] const TestFolder& folder() const { return folder_; }
 
-    ConsoleMachine console{VideoMode::ega};
+    RecordingDialogue dialogue;
     std::vector<std::string> last_notices;
 
 private:
-    // The program waits for a key, runs the action handed over, and ends when the machine asks it to quit.
-    void start_program() {
-        program_started_ = true;
-        console.machine.run_program([this] {
-            while (wait_key() != KEY_ESC) {
-                if (pending_) std::exchange(pending_, nullptr)();
-                action_running_ = false;
-            }
-        });
-    }
-
-    bool program_started_ = false;
-    std::function<void()> pending_;
-    bool action_running_ = false;
+    TestFolder folder_;
+    std::filesystem::path old_folder_ = std::filesystem::current_path();
 };
 
-// A notice as the message line shows it, to compare with its start.
+// A notice as it was said, to compare with its start.
 inline ::testing::Matcher<const std::string&> notice(const std::string& text) { return ::testing::StartsWith(text); }

@@ -74,7 +74,7 @@ TEST(StreetWalk, BandsMatchABruteForceWalkOnRandomViews) {
     const int sorted = 400;
     const SetFiles set = random_sorted_set(random, sorted, 25);
     store.write_set("city", set);
-    ASSERT_TRUE(store.open(AREA_A, "city"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "city"));
 
     std::uniform_int_distribution<int> top(1, 3300);
     std::uniform_int_distribution<int> height(0, 600);
@@ -100,10 +100,10 @@ TEST(StreetWalk, BandsMatchABruteForceWalkOnRandomViews) {
             const bool candidate = i >= sorted || (key > y1 - 100 && key <= y2);
             if (candidate && !street.deleted && street.type != HIDDEN_TYPE) expected.push_back(i);
         }
-        const std::vector<std::int32_t> walked = walk(AREA_A, view);
+        const std::vector<std::int32_t> walked = walk(AreaNumber::A, view);
         EXPECT_EQ(walked, expected) << y1 << ".." << y2;
-        EXPECT_EQ(area_descriptor(AREA_A).band_first, keys_at_or_north_of_margin) << y1 << ".." << y2;
-        EXPECT_EQ(area_descriptor(AREA_A).band_end, keys_at_or_north_of_bottom) << y1 << ".." << y2;
+        EXPECT_EQ(area_descriptor(AreaNumber::A).band_first, keys_at_or_north_of_margin) << y1 << ".." << y2;
+        EXPECT_EQ(area_descriptor(AreaNumber::A).band_end, keys_at_or_north_of_bottom) << y1 << ".." << y2;
 
         // What matters to the drawing: no street that reaches into the view is left out.
         const std::set<std::int32_t> visited(walked.begin(), walked.end());
@@ -118,7 +118,7 @@ TEST(StreetWalk, BandsMatchABruteForceWalkOnRandomViews) {
                                           : key > y2        ? BandPosition::SouthOfView
                                           : key < y1 - 100  ? BandPosition::NorthOfBand
                                                             : BandPosition::InBand;
-            EXPECT_EQ(street_band_position(i, AREA_A, view.window), position) << i << " in " << y1 << ".." << y2;
+            EXPECT_EQ(street_band_position(i, AreaNumber::A, view.window), position) << i << " in " << y1 << ".." << y2;
         }
     }
 }
@@ -130,14 +130,14 @@ TEST(StreetWalk, TheLastSortedStreetIsInTheBandOfAViewEndingAtItsKey) {
     set.header.sort_max = 4;
     set.names = {"ANY ST"};
     store.write_set("town", set);
-    ASSERT_TRUE(store.open(AREA_A, "town"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "town"));
     StreetWalkView view{{1, 250, 32000, 300}, {}};
     view.shown_types.fill(true);
-    EXPECT_THAT(walk(AREA_A, view), ElementsAre(1, 2, 3));
-    EXPECT_EQ(find_street_at_y(300, AREA_A), 4);
-    EXPECT_EQ(find_street_at_y(299, AREA_A), 2);
-    EXPECT_EQ(find_street_at_y(-5, AREA_A), 0);
-    EXPECT_EQ(find_street_at_y(100, AREA_A), 1);
+    EXPECT_THAT(walk(AreaNumber::A, view), ElementsAre(1, 2, 3));
+    EXPECT_EQ(find_street_at_y(300, AreaNumber::A), 4);
+    EXPECT_EQ(find_street_at_y(299, AreaNumber::A), 2);
+    EXPECT_EQ(find_street_at_y(-5, AreaNumber::A), 0);
+    EXPECT_EQ(find_street_at_y(100, AreaNumber::A), 1);
 }
 
 TEST(StreetWalk, WithoutASortedPartTheWholeFileIsTheTail) {
@@ -146,11 +146,11 @@ TEST(StreetWalk, WithoutASortedPartTheWholeFileIsTheTail) {
     set.streets = {{1, 900, 9, 950, 0}, of_hidden_type({1, 20, 9, 20, 0}), {1, 5000, 9, 5010, 0}};
     set.names = {"ANY ST"};
     store.write_set("town", set);
-    ASSERT_TRUE(store.open(AREA_B, "town"));
+    ASSERT_TRUE(store.open(AreaNumber::B, "town"));
     const StreetWalkView view{{1, 1, 100, 100}, all_but_hidden_type()};
-    EXPECT_THAT(walk(AREA_B, view), ElementsAre(0, 2));
-    EXPECT_EQ(area_descriptor(AREA_B).band_first, 0);
-    EXPECT_EQ(area_descriptor(AREA_B).band_end, 0);
+    EXPECT_THAT(walk(AreaNumber::B, view), ElementsAre(0, 2));
+    EXPECT_EQ(area_descriptor(AreaNumber::B).band_first, 0);
+    EXPECT_EQ(area_descriptor(AreaNumber::B).band_end, 0);
 }
 
 TEST(StreetWalk, TheWholeFileWalkSkipsDeletedAndHiddenStreetsInOrder) {
@@ -164,14 +164,14 @@ TEST(StreetWalk, TheWholeFileWalkSkipsDeletedAndHiddenStreetsInOrder) {
     set.header.sort_max = 3;
     set.names = {"ANY ST"};
     store.write_set("town", set);
-    ASSERT_TRUE(store.open(AREA_C, "town"));
+    ASSERT_TRUE(store.open(AreaNumber::C, "town"));
     std::vector<std::int32_t> streets;
-    for (std::int32_t s = next_street_in_area(WALK_START, AREA_C, all_but_hidden_type()); s != WALK_END;
-         s = next_street_in_area(s, AREA_C, all_but_hidden_type()))
+    for (std::int32_t s = next_street_in_area(WALK_START, AreaNumber::C, all_but_hidden_type()); s != WALK_END;
+         s = next_street_in_area(s, AreaNumber::C, all_but_hidden_type()))
         streets.push_back(s);
     EXPECT_THAT(streets, ElementsAre(0, 2, 4));
-    EXPECT_EQ(area_descriptor(AREA_C).band_first, 0);
-    EXPECT_EQ(area_descriptor(AREA_C).band_end, 3);
+    EXPECT_EQ(area_descriptor(AreaNumber::C).band_first, 0);
+    EXPECT_EQ(area_descriptor(AreaNumber::C).band_end, 3);
 }
 
 // A view no wider than A's threshold shows the sub-file set in B in its place; a wider one hides B. The bands
@@ -186,9 +186,9 @@ TEST(StreetWalk, ZoomSwitchingFollowsTheThresholdAndEveryBandIsKeptCurrent) {
     store.write_set("main", main);
     store.write_set("detail", main);
     store.write_set("other", main);
-    ASSERT_TRUE(store.open(AREA_A, "main"));
-    ASSERT_TRUE(store.open(AREA_B, "detail"));
-    ASSERT_TRUE(store.open(AREA_C, "other"));
+    ASSERT_TRUE(store.open(AreaNumber::A, "main"));
+    ASSERT_TRUE(store.open(AreaNumber::B, "detail"));
+    ASSERT_TRUE(store.open(AreaNumber::C, "other"));
 
     struct Case {
         bool sub_file_loaded;
@@ -203,18 +203,18 @@ TEST(StreetWalk, ZoomSwitchingFollowsTheThresholdAndEveryBandIsKeptCurrent) {
         {false, 1000, 3000, 1, 4999, AreaSwitchMode::AllShown, 0, 1},
     };
     for (const Case& c : cases) {
-        area_descriptor(AREA_A).sub_file_loaded = c.sub_file_loaded;
+        area_descriptor(AreaNumber::A).sub_file_loaded = c.sub_file_loaded;
         compute_visible_bands({c.x1, c.y1, c.x2, c.y2});
         EXPECT_EQ(area_switch_mode, c.mode) << c.x1 << ".." << c.x2;
-        EXPECT_EQ(area_is_shown(AREA_A), c.mode != AreaSwitchMode::AreaAHidden);
-        EXPECT_EQ(area_is_shown(AREA_B), c.mode != AreaSwitchMode::AreaBHidden);
-        for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) {
-            EXPECT_EQ(area_descriptor(area).band_first, c.band_first) << area;
-            EXPECT_EQ(area_descriptor(area).band_end, c.band_end) << area;
+        EXPECT_EQ(area_is_shown(AreaNumber::A), c.mode != AreaSwitchMode::AreaAHidden);
+        EXPECT_EQ(area_is_shown(AreaNumber::B), c.mode != AreaSwitchMode::AreaBHidden);
+        for (const AreaNumber area : ALL_AREAS) {
+            EXPECT_EQ(area_descriptor(area).band_first, c.band_first) << area_index(area);
+            EXPECT_EQ(area_descriptor(area).band_end, c.band_end) << area_index(area);
         }
     }
     EXPECT_EQ(compute_bands_for_y({1000, 1, 3000, 100}, 4000, 5000), 2);  // the key 5000 is in
-    EXPECT_EQ(area_descriptor(AREA_B).band_first, 1);
+    EXPECT_EQ(area_descriptor(AreaNumber::B).band_first, 1);
 }
 
 TEST(StreetWalk, BitIndicesRunOverTheThreeAreas) {
@@ -228,13 +228,13 @@ TEST(StreetWalk, BitIndicesRunOverTheThreeAreas) {
     store.write_set("a", streets(100));
     store.write_set("b", streets(50));
     store.write_set("c", streets(3));
-    ASSERT_TRUE(store.open(AREA_A, "a"));
-    ASSERT_TRUE(store.open(AREA_B, "b"));
-    ASSERT_TRUE(store.open(AREA_C, "c"));
-    EXPECT_EQ(street_bit_index(2000000), 150);
-    EXPECT_EQ(street_bit_index(2000002), 152);
-    EXPECT_EQ(street_bit_index(1000007), 107);
-    EXPECT_EQ(street_bit_index(99), 99);
+    ASSERT_TRUE(store.open(AreaNumber::A, "a"));
+    ASSERT_TRUE(store.open(AreaNumber::B, "b"));
+    ASSERT_TRUE(store.open(AreaNumber::C, "c"));
+    EXPECT_EQ(street_bit_index(StreetNumber{2000000}), 150);
+    EXPECT_EQ(street_bit_index(StreetNumber{2000002}), 152);
+    EXPECT_EQ(street_bit_index(StreetNumber{1000007}), 107);
+    EXPECT_EQ(street_bit_index(StreetNumber{99}), 99);
 }
 
 }  // namespace

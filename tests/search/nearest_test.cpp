@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "mapdata/settings.h"
 #include "view/cursor_pick_loop.h"
 #include "view/map_rendering.h"
+#include "view/shown_streets.h"
 #include "view/view_fixture.h"
 
 namespace {
@@ -19,8 +22,9 @@ protected:
         settings.compass_on = 0;
         settings.scale_bar_on = 0;
         // The view is 5000 x 3230: the street box is 25 units each way, the place box 64.
-        view_.open_set(AREA_A, "town",
-                       {{7000, 6000, 7400, 6000, 0}, {7000, 6010, 7400, 6010, 0}, {7000, 6020, 7400, 6020, 0}});
+        view_.open_set(AreaNumber::A, "town",
+                       {{7000, 6000, 7400, 6000, 0}, {7000, 6010, 7400, 6010, 0}, {7000, 6020, 7400, 6020, 0},
+                        {7000, 7000, 7400, 7000, 0}});
         compute_view();
     }
     ViewMachine view_;
@@ -28,18 +32,36 @@ protected:
 
 TEST_F(NearCursor, TheNearestStreetIsTheClosestOfThoseCrossingTheBoxAndTheFirstOfEqualOnes) {
     struct Case {
-        Point cursor;
-        std::int32_t street;
+        Point point;
+        std::optional<NearestStreet> nearest;
     };
     const Case cases[] = {
-        {{7200, 6001}, 0}, {{7200, 6005}, 0}, {{7200, 6006}, 1}, {{7200, 6044}, 2},
-        {{7200, 6046}, -1},  // the box ends at 6045 and no street crosses it
-        {{7426, 6000}, -1},
+        {{7200, 6001}, NearestStreet{{0}, 1}},
+        {{7200, 6005}, NearestStreet{{0}, 5}},
+        {{7200, 6006}, NearestStreet{{1}, 4}},
+        {{7200, 6044}, NearestStreet{{2}, 24}},
+        {{7200, 6046}, std::nullopt},  // the box ends at 6045 and no street crosses it
+        {{7426, 6000}, std::nullopt},
     };
     for (const Case& c : cases) {
-        map_cursor = c.cursor;
-        EXPECT_EQ(find_nearest_street(), c.street) << c.cursor.x << ", " << c.cursor.y;
+        const std::optional<NearestStreet> nearest =
+            find_nearest_street(c.point, street_walk_view(), StreetFilter::All);
+        ASSERT_EQ(nearest.has_value(), c.nearest.has_value()) << c.point.x << ", " << c.point.y;
+        if (!nearest) continue;
+        EXPECT_EQ(nearest->number, c.nearest->number) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(nearest->distance, c.nearest->distance) << c.point.x << ", " << c.point.y;
     }
+}
+
+// The walk narrows the bands to the small box; whoever walks the view next finds them as the view left them.
+TEST_F(NearCursor, TheBandsOfTheViewAreLeftAsTheyWereFound) {
+    const StreetWalkView view = street_walk_view();
+    compute_visible_bands(view.window);
+    ASSERT_EQ(area_descriptor(AreaNumber::A).band_end, 4);
+    ASSERT_TRUE(find_nearest_street({7200, 6001}, view, StreetFilter::All));
+    EXPECT_EQ(area_descriptor(AreaNumber::A).band_first, 0);
+    EXPECT_EQ(area_descriptor(AreaNumber::A).band_end, 4);
+    EXPECT_EQ(area_switch_mode, AreaSwitchMode::AllShown);
 }
 
 TEST_F(NearCursor, OnlyDrawnPlacesInTheBoxCountAndTheNearestIsChosen) {

@@ -33,12 +33,12 @@ TEST_F(ClearMemory, AllDropsEverySetAndThePlacesOnlyAfterY) {
     kartova.machine.press(key('a'));
     EXPECT_EQ(kartova.row(24), "Type Y to confirm clearing ALL files:");
     kartova.machine.press(key('n'));
-    EXPECT_TRUE(area_descriptor(AREA_B).used());
+    EXPECT_TRUE(area_descriptor(AreaNumber::B).used());
     EXPECT_EQ(place_count, 1);
 
     kartova.machine.press(key('$')).press(key('a')).press(key('y'));
-    EXPECT_FALSE(area_descriptor(AREA_A).used());
-    EXPECT_FALSE(area_descriptor(AREA_B).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::B).used());
     EXPECT_EQ(place_count, 0);
     EXPECT_FALSE(places_changed);
 }
@@ -53,8 +53,8 @@ TEST_F(ClearMemory, StreetsAsksWhichSetWhenMoreThanOneIsLoaded) {
     kartova.machine.press(key('b'));
     EXPECT_EQ(kartova.row(24), "Type Y to confirm clearing file: CITY");
     kartova.machine.press(key('y'));
-    EXPECT_TRUE(area_descriptor(AREA_A).used());
-    EXPECT_FALSE(area_descriptor(AREA_B).used());
+    EXPECT_TRUE(area_descriptor(AreaNumber::A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::B).used());
     EXPECT_EQ(place_count, 1);
 }
 
@@ -63,7 +63,7 @@ TEST_F(ClearMemory, StreetsWithOneSetAsksNoQuestionAndWithNoneSaysSo) {
     kartova.machine.press(key('s'));
     EXPECT_EQ(kartova.row(24), "Type Y to confirm clearing file: TOWN");
     kartova.machine.press(key('y'));
-    EXPECT_FALSE(area_descriptor(AREA_A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).used());
     kartova.machine.press(key('$')).press(key('s'));
     EXPECT_THAT(kartova.row(24), HasSubstr("No street files are in memory."));
     kartova.machine.press(key('x'));
@@ -74,7 +74,7 @@ TEST_F(ClearMemory, AfterClearingThePlacesThePlaceKeySaysNoneAreInMemory) {
     start({"town.kv1"});
     kartova.machine.press(key('p')).press(key('y'));
     EXPECT_EQ(place_count, 0);
-    EXPECT_TRUE(area_descriptor(AREA_A).used());
+    EXPECT_TRUE(area_descriptor(AreaNumber::A).used());
     kartova.machine.press(key('p'));
     EXPECT_EQ(kartova.row(24), "No places are in memory now - you need to read a place file first.");
 }

@@ -106,7 +106,7 @@ const ShellCase SHELL_CASES[] = {
 TEST(DosShell, WhateverBecomesOfTheShellOrThePairTheUserComesBackToTheMap) {
     for (const ShellCase& shell : SHELL_CASES) {
         ViewMachine view;
-        view.open_set(AREA_A, "town", {{5500, 5500, 9500, 7800, 0}, {5500, 7800, 9500, 5500, 0}});
+        view.open_set(AreaNumber::A, "town", {{5500, 5500, 9500, 7800, 0}, {5500, 7800, 9500, 5500, 0}});
         ViewMachine::add_places({{7500, 6500}});
         redraw_map();
         const ScreenImage before = view.console.machine.pixels();

@@ -14,6 +14,7 @@
 #include "view/view_window.h"
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_P(StartUpOnEachAdapter, ShowsTheMapAndTheBarAndQuitsThroughTheShutdown) {
 
     EXPECT_EQ(video_mode(), GetParam().mode);
     EXPECT_EQ(adapter_code, GetParam().adapter);
-    EXPECT_EQ(area_descriptor(AREA_A).base_name, "TOWN");
+    EXPECT_EQ(area_descriptor(AreaNumber::A).base_name, "TOWN");
     // The highlighted first item cannot be read back on CGA, where it is dark on a lit bar.
     EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8)));
     EXPECT_FALSE(kartova.folder.has("kartova.txt"));
@@ -96,7 +97,7 @@ TEST(StartUp, ClosingTheWindowAtTheTitleLeadsStraightThroughTheShutdown) {
     kartova.start({"/EGA"});
     kartova.machine.close_window();
     EXPECT_EQ(kartova.status(), 0);
-    EXPECT_FALSE(area_descriptor(AREA_A).used());
+    EXPECT_FALSE(area_descriptor(AreaNumber::A).used());
     EXPECT_EQ(kartova.folder.read("kartova.set").size(), SETTINGS_FILE_SIZE);
 }
 
@@ -107,11 +108,35 @@ TEST(StartUp, TheSubFileOfAGoesToBAndTheNextSetsToCWhileAFourthIsIgnored) {
     kartova.write_small_town("one");
     kartova.write_small_town("two");
     kartova.start({"big.kv1", "one.kv1", "/EGA", "two.kv1"});
-    EXPECT_EQ(area_descriptor(AREA_A).base_name, "BIG");
-    EXPECT_TRUE(area_descriptor(AREA_A).sub_file_loaded);
-    EXPECT_EQ(area_descriptor(AREA_B).base_name, "DOWN");
-    EXPECT_EQ(area_descriptor(AREA_C).base_name, "ONE");
+    EXPECT_EQ(area_descriptor(AreaNumber::A).base_name, "BIG");
+    EXPECT_TRUE(area_descriptor(AreaNumber::A).sub_file_loaded);
+    EXPECT_EQ(area_descriptor(AreaNumber::B).base_name, "DOWN");
+    EXPECT_EQ(area_descriptor(AreaNumber::C).base_name, "ONE");
     EXPECT_EQ(kartova.row(24), BAR_1);
+}
+
+// What the data store says while the command line's sets are opened reaches the message line, each notice
+// waiting for its key and the question taking its answer.
+TEST(StartUp, TheNoticesAndTheQuestionOfOpeningSetsAreShownOnTheMessageLine) {
+    for (const char* option : {"/CGA", "/EGA", "/HGA"}) {
+        Kartova kartova;
+        kartova.write_small_town("bad");
+        Bytes kv1 = kartova.folder.read("bad.kv1");
+        kv1[11] = '2';
+        kartova.folder.write("bad.kv1", kv1);
+        kartova.start({option, "new.kv1", "bad.kv1"});
+        // The highlighted item of a bar cannot be read back on CGA, where it is dark on a lit bar.
+        EXPECT_THAT(kartova.row(24), StartsWith("File NEW not found.   ")) << option;
+        kartova.machine.press(key('x'));
+        EXPECT_THAT(kartova.row(24), StartsWith("Do you wish to create a new street file?   ")) << option;
+        kartova.machine.press(key('y'));
+        EXPECT_THAT(kartova.row(24), StartsWith("The input file (.KV1) is not a valid street file.    ")) << option;
+        kartova.machine.press(key('x'));
+        EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8))) << option;
+        EXPECT_EQ(area_descriptor(AreaNumber::A).base_name, "NEW") << option;
+        EXPECT_FALSE(area_descriptor(AreaNumber::B).used()) << option;
+        EXPECT_TRUE(kartova.folder.has("NEW.KV5")) << option;
+    }
 }
 
 TEST(StartUp, TheOneJobOptionsEndWithoutTheCommandLoop) {

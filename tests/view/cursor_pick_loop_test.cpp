@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         settings.compass_on = 0;
         settings.scale_bar_on = 0;
-        view_.open_set(AREA_A, "town", {{7000, 6000, 7400, 6000, 0}});
+        view_.open_set(AreaNumber::A, "town", {{7000, 6000, 7400, 6000, 0}});
         compute_view();
         redraw_map();
         menu_bar_parse(CALLER_BAR);

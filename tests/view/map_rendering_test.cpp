@@ -60,7 +60,7 @@ constexpr int TWO_WAY = 3, ONE_WAY = 1, CLOSED = 0;
 class RedrawOfASmallSet : public ::testing::TestWithParam<StreetPixels> {
 protected:
     void SetUp() override {
-        view_.open_set(AREA_A, "small",
+        view_.open_set(AreaNumber::A, "small",
                        {{6000, 5500, 8000, 5500, 0, HIGHWAY, 0, TWO_WAY},
                         {6000, 6000, 8000, 6000, 0, SIDE_STREET, 0, TWO_WAY},
                         {6000, 6500, 8000, 6500, 0, HIGHWAY, 0, CLOSED},
@@ -141,7 +141,7 @@ TEST_P(RedrawOfASmallSet, TheFinishedPictureIsSavedAndTheStreetsCounted) {
 
 TEST(StreetDrawing, ESCStopsItAndNoStreetIsCounted) {
     ViewMachine view;
-    view.open_set(AREA_A, "small", {{6000, 6000, 8000, 6000, 0}, {6000, 6100, 8000, 6100, 0}});
+    view.open_set(AreaNumber::A, "small", {{6000, 6000, 8000, 6000, 0}, {6000, 6100, 8000, 6100, 0}});
     compute_view();
     view.console.machine.press_escape_at_poll(1);
     EXPECT_EQ(draw_streets(), STREET_DRAWING_STOPPED);
@@ -151,7 +151,7 @@ TEST(StreetDrawing, ESCStopsItAndNoStreetIsCounted) {
 // A failed read of the street files is told once, at the next drawing, which then draws no street.
 TEST(StreetDrawing, AFailedReadIsToldAndTheStreetsAreNotDrawn) {
     ViewMachine view;
-    view.open_set(AREA_A, "small", {{6000, 6000, 8000, 6000, 0}, {6000, 6100, 8000, 6100, 0}});
+    view.open_set(AreaNumber::A, "small", {{6000, 6000, 8000, 6000, 0}, {6000, 6100, 8000, 6100, 0}});
     compute_view();
     note_street_file_error();
     std::int32_t count = -1;

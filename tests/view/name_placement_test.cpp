@@ -81,11 +81,11 @@ protected:
     }
     // The set with the streets and its own names, numbered from 0 as the streets' name fields take them.
     void open_named_set(const std::vector<StreetBytes>& streets, const std::vector<std::string>& names) {
-        view_.open_set(AREA_A, "named", streets);
+        view_.open_set(AreaNumber::A, "named", streets);
         view_.console.folder.write("named.kv3", kv3_bytes(names));
-        close_street_set(AREA_A);
-        area_descriptor(AREA_A).base_name = "named";
-        ASSERT_TRUE(open_street_set(AREA_A));
+        close_street_set(AreaNumber::A);
+        area_descriptor(AreaNumber::A).base_name = "named";
+        ASSERT_TRUE(open_street_set(AreaNumber::A));
     }
     ScreenImage screen() const { return view_.console.machine.pixels(); }
     ViewMachine view_;
@@ -145,7 +145,7 @@ class StreetsDrawn : public NamePlacement, public ::testing::WithParamInterface<
 // The same street over and over: a full redraw names it when it drew up to 999 streets, not from 1000 on.
 TEST_P(StreetsDrawn, NamesAreWrittenUpTo999) {
     const StreetBytes street{6000, 6000, 8000, 6000, 0};
-    view_.open_set(AREA_A, "many", std::vector<StreetBytes>(static_cast<size_t>(GetParam()), street));
+    view_.open_set(AreaNumber::A, "many", std::vector<StreetBytes>(static_cast<size_t>(GetParam()), street));
     redraw_map();
     EXPECT_EQ(label_texts().size(), GetParam() <= 999 ? 1U : 0U);
 }
@@ -404,8 +404,8 @@ TEST_P(SampleTownNames, NeverOverlapAtAnyZoom) {
     ASSERT_EQ(run_program("kv-sort", {"raw", "town"}, folder.path()).status, 0);
     std::filesystem::copy_file(folder / "raw.kv3", folder / "town.kv3");
     ASSERT_EQ(run_program("kv-index", {"town"}, folder.path()).status, 0);
-    area_descriptor(AREA_A).base_name = "town";
-    ASSERT_TRUE(open_street_set(AREA_A));
+    area_descriptor(AreaNumber::A).base_name = "town";
+    ASSERT_TRUE(open_street_set(AreaNumber::A));
     show_main_map();
     const Box main_map = map_view.window;
     for (const int parts : {1, 2, 3}) {

@@ -54,7 +54,7 @@ class ScreenImages : public ::testing::TestWithParam<VideoMode> {
 protected:
     ScreenImages() : view_(GetParam()) {}
     void SetUp() override {
-        view_.open_set(AREA_A, "town", TOWN);
+        view_.open_set(AreaNumber::A, "town", TOWN);
         clear_labels();
         label_table = {};
         clear_distance_circles();
@@ -335,7 +335,7 @@ protected:
 };
 
 TEST_F(ScreenImageMenus, OnlyAreaBLoadedGivesFiveItemsWithItsName) {
-    open(AREA_B, "old town");
+    open(AreaNumber::B, "old town");
     redraw_map();
     machine().run_program([] {
         save_screen_menu();
@@ -360,8 +360,8 @@ TEST_F(ScreenImageMenus, OnlyAreaBLoadedGivesFiveItemsWithItsName) {
 }
 
 TEST_F(ScreenImageMenus, AreasAAndCLoadedGiveCsNameToItemsSixToZero) {
-    open(AREA_A, "aye");
-    open(AREA_C, "sea");
+    open(AreaNumber::A, "aye");
+    open(AreaNumber::C, "sea");
     redraw_map();
     machine().run_program([] {
         restore_screen_menu();

@@ -31,8 +31,8 @@ void make_town_set(const TestFolder& folder) {
 // By brute force over every record, apart from the bands: the streets not deleted that reach into the view.
 std::int32_t streets_in_view() {
     std::int32_t count = 0;
-    for (std::int32_t index = 0; index < area_descriptor(AREA_A).header.street_max; ++index) {
-        if (!fetch_street_in_area(index, AREA_A) || current_street->deleted()) continue;
+    for (std::int32_t index = 0; index < area_descriptor(AreaNumber::A).header.street_max; ++index) {
+        if (!fetch_street_in_area(index, AreaNumber::A) || current_street->deleted()) continue;
         count += segment_crosses_box_args(map_view.window, {current_street->xa, current_street->ya},
                                           {current_street->xb, current_street->yb});
     }
@@ -42,8 +42,8 @@ std::int32_t streets_in_view() {
 TEST_P(SampleTown, ItsMainMapShowsEveryStreetInTheView) {
     ViewMachine view(GetParam());
     make_town_set(view.console.folder);
-    area_descriptor(AREA_A).base_name = "town";
-    ASSERT_TRUE(open_street_set(AREA_A));
+    area_descriptor(AreaNumber::A).base_name = "town";
+    ASSERT_TRUE(open_street_set(AreaNumber::A));
     settings.grid_on = 1;
     show_main_map();
     const std::int32_t drawn = draw_streets();

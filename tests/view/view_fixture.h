@@ -22,7 +22,7 @@
 class ViewMachine {
 public:
     explicit ViewMachine(VideoMode mode = VideoMode::ega) : console(mode) {
-        for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+        for (const AreaNumber area : ALL_AREAS) close_street_set(area);
         settings_defaults(settings);
         set_map_aspect();
         map_view = {};
@@ -39,7 +39,7 @@ public:
         pick_side_commands = {};
     }
     ~ViewMachine() {
-        for (AreaNumber area = AREA_A; area < AREA_COUNT; ++area) close_street_set(area);
+        for (const AreaNumber area : ALL_AREAS) close_street_set(area);
         clear_places();
     }
     ViewMachine(const ViewMachine&) = delete;

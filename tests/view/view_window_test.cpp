@@ -122,7 +122,7 @@ TEST(CenterViewAtCursor, KeepsTheSizeAndTellsWhenTheMapsEdgeLimitedIt) {
 
 TEST(MainMap, OneSetShowsItsBordersFittedToTheAspect) {
     ViewMachine view;
-    view.open_set(AREA_A, "town", {{15100, 15100, 15200, 15100, 0}});
+    view.open_set(AreaNumber::A, "town", {{15100, 15100, 15200, 15100, 0}});
     map_cursor = {100, 100};
     fit_main_map();
     // 1000 x 1000: 1000 x 1.5478125 + 15000 = 16547; the cursor goes to the centre.
@@ -133,7 +133,7 @@ TEST(MainMap, OneSetShowsItsBordersFittedToTheAspect) {
 
 TEST(MainMap, AWideBoxGetsItsHeightFromTheWidth) {
     ViewMachine view;
-    view.open_set(AREA_A, "wide", {{15100, 15100, 15200, 15100, 0}}, {.borders = {1000, 2000, 5000, 2100}});
+    view.open_set(AreaNumber::A, "wide", {{15100, 15100, 15200, 15100, 0}}, {.borders = {1000, 2000, 5000, 2100}});
     fit_main_map();
     // 4000 / 1.5478125 = 2584.3.
     EXPECT_EQ(map_view.window, (Box{1000, 2000, 5000, 4584}));

@@ -15,6 +15,8 @@ inline constexpr int STREET_TYPE_COUNT = 16;
 inline constexpr int PLACE_TOKEN_SETUP_COUNT = 10;
 inline constexpr int TRAVEL_SPEED_COUNT = 8;  // street types 1 to 7, then off-road travel
 inline constexpr int SETTINGS_HELP_TOPIC_COUNT = 50;
+// The help index entry of a topic not found yet.
+inline constexpr std::int32_t SETTINGS_HELP_TOPIC_UNSET = -1;
 
 // Field widths, each with its end mark.
 inline constexpr size_t TOKEN_SEARCH_TYPE_WIDTH = 10;

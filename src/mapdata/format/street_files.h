@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/base/geometry.h"
 #include "platform/files/large_buffer.h"
 
 inline constexpr size_t HEADER_SIZE = 300;
@@ -88,6 +89,11 @@ enum class StreetHeaderCheck { Valid, WrongIdentification, WrongVersion };
 
 enum class Traffic : std::uint8_t { Closed = 0, Forward = 1, Reverse = 2, TwoWay = 3 };
 
+struct StreetEnds {
+    Point a;
+    Point b;
+};
+
 // One street segment of .KV1, from end A to end B.
 struct StreetRecord {
     std::int16_t xa = 0;
@@ -97,6 +103,9 @@ struct StreetRecord {
     std::int32_t name_number = 0;
     std::uint16_t flags = 0;
 
+    [[nodiscard]] Point end_a() const { return {xa, ya}; }
+    [[nodiscard]] Point end_b() const { return {xb, yb}; }
+    [[nodiscard]] StreetEnds ends() const { return {end_a(), end_b()}; }
     [[nodiscard]] int street_type() const { return flags & 0x0F; }
     [[nodiscard]] int grade() const { return (flags >> 4) & 0x0F; }
     [[nodiscard]] int traffic() const { return (flags >> 8) & 0x03; }

@@ -26,8 +26,8 @@ bool points_near(Point end, Point other) {
 }
 
 bool ends_near(const StreetRecord& p, const StreetRecord& q) {
-    return points_near(end_a(p), end_a(q)) || points_near(end_a(p), end_b(q)) || points_near(end_b(p), end_a(q)) ||
-           points_near(end_b(p), end_b(q));
+    return points_near(p.end_a(), q.end_a()) || points_near(p.end_a(), q.end_b()) ||
+           points_near(p.end_b(), q.end_a()) || points_near(p.end_b(), q.end_b());
 }
 
 double slope(const StreetRecord& street) {
@@ -50,10 +50,7 @@ std::optional<std::int16_t> truncate_coordinate(double value) {
 
 }  // namespace
 
-Point end_a(const StreetRecord& street) { return {street.xa, street.ya}; }
-Point end_b(const StreetRecord& street) { return {street.xb, street.yb}; }
-
-bool street_has_length(const StreetRecord& street) { return end_a(street) != end_b(street); }
+bool street_has_length(const StreetRecord& street) { return street.end_a() != street.end_b(); }
 
 Box street_box(const StreetRecord& street) {
     Box box{street.xa, street.ya, street.xb, street.yb};
@@ -79,8 +76,8 @@ std::optional<Point> segments_intersect(const StreetRecord& p, const StreetRecor
     if (ends_near(p, q)) return std::nullopt;
     const Box box_p = grown_street_box(p);
     const Box box_q = grown_street_box(q);
-    if (!segment_crosses_box_args(box_p, end_a(q), end_b(q))) return std::nullopt;
-    if (!segment_crosses_box_args(box_q, end_a(p), end_b(p))) return std::nullopt;
+    if (!segment_crosses_box_args(box_p, q.end_a(), q.end_b())) return std::nullopt;
+    if (!segment_crosses_box_args(box_q, p.end_a(), p.end_b())) return std::nullopt;
 
     const double slope_p = slope(p);
     const double slope_q = slope(q);

@@ -8,9 +8,6 @@
 #include "common/base/geometry.h"
 #include "mapdata/format/street_files.h"
 
-[[nodiscard]] Point end_a(const StreetRecord& street);
-[[nodiscard]] Point end_b(const StreetRecord& street);
-
 // A street whose two ends are equal takes no part in the cutting.
 [[nodiscard]] bool street_has_length(const StreetRecord& street);
 

@@ -30,8 +30,8 @@ struct CutNumbers {
 };
 
 CutNumbers numbers_at_cut(const StreetRecord& street, const AddressRecord& address, Point cut) {
-    const double length = point_distance(end_a(street), end_b(street));
-    const double distance = point_distance(end_a(street), cut);
+    const double length = point_distance(street.end_a(), street.end_b());
+    const double distance = point_distance(street.end_a(), cut);
     return {interpolate_house_number(address.left_a, address.left_b, length, distance),
             interpolate_house_number(address.right_a, address.right_b, length, distance)};
 }
@@ -82,7 +82,7 @@ std::int32_t interpolate_house_number(std::int32_t start, std::int32_t end, doub
 
 int level_at_cut(const StreetRecord& street, Point cut) {
     if (street.level_a() == street.level_b()) return street.level_a();
-    const bool a_nearer = point_distance(end_a(street), cut) <= point_distance(end_b(street), cut);
+    const bool a_nearer = point_distance(street.end_a(), cut) <= point_distance(street.end_b(), cut);
     return a_nearer ? street.level_a() : street.level_b();
 }
 

@@ -16,8 +16,8 @@ bool zip_code_given(const std::array<char, ZIP_WIDTH>& field) {
 }  // namespace
 
 bool street_in_tally_box(const StreetRecord& street, Box box, bool inverse) {
-    const bool a_inside = point_outside_box(box, Point{street.xa, street.ya}) == BoxSide::inside;
-    const bool b_inside = point_outside_box(box, Point{street.xb, street.yb}) == BoxSide::inside;
+    const bool a_inside = point_outside_box(box, street.end_a()) == BoxSide::inside;
+    const bool b_inside = point_outside_box(box, street.end_b()) == BoxSide::inside;
     return inverse ? !a_inside && !b_inside : a_inside || b_inside;
 }
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 
-#include "common/console/console_settings.h"
 #include "common/display/adapter.h"
 #include "common/display/colors.h"
 #include "mapdata/settings.h"
@@ -23,7 +22,7 @@ void use_adapter(Adapter adapter) {
     set_ui_colors();
 }
 
-// Each test runs inside its own folder, on EGA, with the settings and the console's copy as at start-up.
+// Each test runs inside its own folder, on EGA, with the settings as at start-up.
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,7 +30,6 @@ protected:
         std::filesystem::current_path(folder_.path());
         use_adapter(Adapter::ega);
         settings = SettingsRecord{};
-        console_settings = ConsoleSettings{};
     }
     void TearDown() override { std::filesystem::current_path(previous_); }
 
@@ -49,8 +47,6 @@ protected:
 TEST_F(SettingsFile, WithoutAFileTheDefaultsAreUsedAndWrittenByteForByte) {
     read_settings();
     EXPECT_EQ(settings_in_memory(), settings_bytes());
-    EXPECT_EQ(console_settings.text_color, 14);
-    EXPECT_EQ(console_settings.help_topic_offsets, unset_help_topic_index());
 
     ASSERT_TRUE(write_settings());
     EXPECT_EQ(folder_.files(), std::vector<std::string>{"kartova.set"});
@@ -87,7 +83,7 @@ TEST_F(SettingsFile, DefaultsLeaveTheBytesOfNoFieldAsTheyAre) {
     EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), settings_bytes(unused_bytes_set));
 }
 
-TEST_F(SettingsFile, TakesTheFirst890BytesAsTheyStandAndHandsTheConsoleItsShare) {
+TEST_F(SettingsFile, TakesTheFirst890BytesAsTheyStand) {
     SettingsBytesByHand fields{.background = 5, .text_color = 11};
     fields.help_offsets[0] = 0, fields.help_offsets[1] = 812;
     fields.street_directory = "MAPS\\", fields.place_directory = "C:";
@@ -98,10 +94,6 @@ TEST_F(SettingsFile, TakesTheFirst890BytesAsTheyStandAndHandsTheConsoleItsShare)
     read_settings();
     EXPECT_EQ(settings_in_memory(), settings_bytes(fields));
     EXPECT_EQ(ega_palette_register(0), 5);
-    EXPECT_EQ(console_settings.text_color, 11);
-    EXPECT_EQ(console_settings.help_topic_offsets[1], 812);
-    EXPECT_EQ(console_settings.street_directory, "MAPS\\");
-    EXPECT_EQ(console_settings.place_directory, "C:");
 }
 
 TEST_F(SettingsFile, AShortOrUnreadableFileGivesTheDefaultsAndStaysAsItWas) {
@@ -120,20 +112,6 @@ TEST_F(SettingsFile, AShortOrUnreadableFileGivesTheDefaultsAndStaysAsItWas) {
     settings = SettingsRecord{};
     read_settings();
     EXPECT_EQ(settings_in_memory(), settings_bytes());
-}
-
-TEST_F(SettingsFile, WritingTakesBackTheHelpIndexAndTheDirectoriesFromTheConsole) {
-    read_settings();
-    console_settings.help_topic_offsets[0] = 0;
-    console_settings.help_topic_offsets[49] = 70000;
-    console_settings.street_directory = "C:\\CITY\\";
-    console_settings.place_directory = std::string(50, 'p');  // does not fit its field: refused, not cut
-    console_settings.text_color = 3;                           // the console only reads it
-    ASSERT_TRUE(write_settings());
-
-    SettingsBytesByHand expected;
-    expected.help_offsets[0] = 0, expected.help_offsets[49] = 70000, expected.street_directory = "C:\\CITY\\";
-    EXPECT_EQ(folder_.read("kartova.set"), settings_bytes(expected));
 }
 
 TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {

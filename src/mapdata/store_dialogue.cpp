@@ -1,0 +1,3 @@
+#include "mapdata/store_dialogue.h"
+
+StoreDialogue store_dialogue;
