@@ -14,6 +14,7 @@
 #include "view/view_window.h"
 
 std::array<std::int16_t, NEAR_LIST_SLOTS> places_near_cursor{-1};
+std::array<StreetNumber, NEAR_LIST_SLOTS> streets_near_cursor{StreetNumber{-1}};
 
 namespace {
 

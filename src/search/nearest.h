@@ -17,6 +17,9 @@ inline constexpr int NEAR_LIST_CAPACITY = NEAR_LIST_SLOTS - 1;
 
 // The places in the box of the last find_nearest_place, at most 19 in table order, ended by -1.
 extern std::array<std::int16_t, NEAR_LIST_SLOTS> places_near_cursor;
+// The streets of the last search that lists streets near a point (the streets under the cursor, the hits of
+// the house number search, the editors' choices): at most 19 global numbers in walking order, ended by -1.
+extern std::array<StreetNumber, NEAR_LIST_SLOTS> streets_near_cursor;
 
 // The streets that a search near a point looks at.
 enum class StreetFilter { All };
