@@ -1,6 +1,7 @@
-// KARTOVA in its real window under a virtual X display, on all three adapters at once: a prompt waits as the
-// command loop does, so that while it waits for the next key, whatever keys came before, the program (the
-// window's presenting included) uses next to no processor time. Skipped where Xvfb is not installed.
+// KARTOVA built and run in its real window under a virtual X display, several runs at once, each with a display
+// and a folder of its own. A prompt waits as the command loop does: while it waits for the next key, whatever keys
+// came before, the program (the window's presenting included) uses next to no processor time on every adapter.
+// A settings file whose first open fails is not written over. Skipped where Xvfb is not installed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,9 +39,9 @@ const PromptCase PROMPTS[] = {
     {"radius", "Escape l c i F1 Up", "F2 Delete Home Tab Insert 5 BackSpace Up", "Escape Escape q y"},
 };
 
-// The program on one adapter, in a display and a folder of its own.
+// One run of the program, in a display and a folder of its own.
 struct ProgramInWindow {
-    std::string adapter;
+    std::string name;
     TestFolder folder;
     VirtualDisplay display;
     std::optional<ChildProcess> program;
@@ -55,6 +56,14 @@ void write_town(const TestFolder& folder) {
     folder.write("town.kv3", kv3_bytes({"MAIN ST"}));
     folder.write("town.kv4", companion_header_bytes("STREET FILE4"));
     folder.write("town.kv5", companion_header_bytes("STREET FILE5"));
+}
+
+// Starts the program on the town in the folder, with the wrapper (strace and its options) in front.
+void start_program(ProgramInWindow& run, const std::string& adapter_option, std::vector<std::string> wrapper = {}) {
+    ASSERT_TRUE(run.display.started()) << "Xvfb did not start";
+    wrapper.insert(wrapper.end(), {program_path("kartova").string(), adapter_option, "town.kv1"});
+    run.program.emplace(wrapper, std::vector<std::string>{"DISPLAY=" + run.display.name()}, 1, run.folder.path());
+    ASSERT_TRUE(run.display.focus_program_window()) << run.name;
 }
 
 // Types the keys into every window at once, each with a tenth of a second after it.
@@ -73,13 +82,10 @@ TEST_P(PromptInRealWindow, WaitsWithoutUsingTheProcessorOnEveryAdapter) {
     std::vector<std::unique_ptr<ProgramInWindow>> runs;
     for (const char* option : ADAPTER_OPTIONS) {
         auto& run = *runs.emplace_back(std::make_unique<ProgramInWindow>());
-        run.adapter = option + 1;
-        ASSERT_TRUE(run.display.started()) << "Xvfb did not start";
+        run.name = option + 1;
         write_town(run.folder);
-        run.program.emplace(std::vector<std::string>{program_path("kartova").string(), option, "town.kv1"},
-                            std::vector<std::string>{"DISPLAY=" + run.display.name()}, 1, run.folder.path());
+        ASSERT_NO_FATAL_FAILURE(start_program(run, option));
     }
-    for (const auto& run : runs) ASSERT_TRUE(run->display.focus_program_window()) << run->adapter;
 
     type_into_all(runs, prompt.keys_to_prompt);
     type_into_all(runs, prompt.keys_at_prompt);
@@ -89,25 +95,50 @@ TEST_P(PromptInRealWindow, WaitsWithoutUsingTheProcessorOnEveryAdapter) {
     ::usleep(MEASURED_MICROSECONDS);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const std::optional<double> after = process_cpu_seconds(runs[i]->program->pid());
-        ASSERT_TRUE(after && before[i] >= 0) << runs[i]->adapter;
+        ASSERT_TRUE(after && before[i] >= 0) << runs[i]->name;
         EXPECT_LT(*after - before[i], MOST_CPU_SHARE * MEASURED_MICROSECONDS / 1e6)
-            << runs[i]->adapter << ": processor seconds used while the prompt waited 3 seconds";
+            << runs[i]->name << ": processor seconds used while the prompt waited 3 seconds";
     }
 
     // For a person to look at: the prompt with its underline, build/screenshots/prompt-<case>-<adapter>.png.
     std::filesystem::create_directories(SCREENSHOT_DIR);
     for (const auto& run : runs)
         EXPECT_TRUE(run->display.screenshot(std::filesystem::path(SCREENSHOT_DIR) /
-                                            ("prompt-" + std::string(prompt.name) + "-" + run->adapter + ".png")));
+                                            ("prompt-" + std::string(prompt.name) + "-" + run->name + ".png")));
 
     type_into_all(runs, prompt.keys_to_quit);
     for (const auto& run : runs) {
-        EXPECT_THAT(run->program->read_to_end(), ::testing::HasSubstr("bye!")) << run->adapter;
-        EXPECT_EQ(run->program->wait_for_exit(), 0) << run->adapter;
+        EXPECT_THAT(run->program->read_to_end(), ::testing::HasSubstr("bye!")) << run->name;
+        EXPECT_EQ(run->program->wait_for_exit(), 0) << run->name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Prompts, PromptInRealWindow, ::testing::ValuesIn(PROMPTS),
                          [](const ::testing::TestParamInfo<PromptCase>& shown) { return std::string(shown.param.name); });
+
+// The first open of kartova.set fails: the run says so (a key takes the notice away), uses the defaults, and at
+// Quit leaves the user's file as it was.
+TEST(SettingsInRealWindow, AFileWhoseOpenFailsIsNotWrittenOver) {
+    if (!program_on_path("Xvfb") || !program_on_path("xdotool") || !program_on_path("strace"))
+        GTEST_SKIP() << "Xvfb, xdotool or strace is not installed";
+    std::vector<std::uint8_t> user_settings(890, 0);
+    user_settings[6] = 1;  // the grid on
+    std::vector<std::unique_ptr<ProgramInWindow>> runs;
+    for (const char* error : {"EIO", "ENOSPC"}) {
+        auto& run = *runs.emplace_back(std::make_unique<ProgramInWindow>());
+        run.name = error;
+        write_town(run.folder);
+        run.folder.write("kartova.set", user_settings);
+        ASSERT_NO_FATAL_FAILURE(start_program(run, "/EGA", {"strace", "-f", "-qq", "-o", "/dev/null", "-P", "kartova.set",
+                                                            "-e", "trace=openat",
+                                                            "-e", "inject=openat:error=" + std::string(error) + ":when=1"}));
+    }
+    type_into_all(runs, "x q y");
+    for (const auto& run : runs) {
+        EXPECT_THAT(run->program->read_to_end(), ::testing::HasSubstr("bye!")) << run->name;
+        EXPECT_EQ(run->program->wait_for_exit(), 0) << run->name;
+        EXPECT_EQ(run->folder.read("kartova.set"), user_settings) << run->name;
+    }
+}
 
 }  // namespace
