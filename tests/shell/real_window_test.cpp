@@ -89,7 +89,7 @@ TEST_P(PromptInRealWindow, WaitsWithoutUsingTheProcessorOnEveryAdapter) {
 
     type_into_all(runs, prompt.keys_to_prompt);
     type_into_all(runs, prompt.keys_at_prompt);
-    ::usleep(500'000);  // the last key is answered and the screen presented
+    ::usleep(1'000'000);  // the last key is answered and the screen presented
     std::vector<double> before;
     for (const auto& run : runs) before.push_back(process_cpu_seconds(run->program->pid()).value_or(-1));
     ::usleep(MEASURED_MICROSECONDS);
