@@ -21,7 +21,7 @@
     adapter_code = Adapter::ega;
     set_map_aspect();
     set_map_clip_window();
-    read_settings();
+    [[maybe_unused]] const SettingsFileState found = read_settings();  // the defaults serve as well
     area_descriptor(AreaNumber::A).base_name = set_name;
     return open_street_set(AreaNumber::A);
 }

@@ -9,6 +9,7 @@
 #include "mapdata/settings_default_values.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/files/open_file.h"
+#include "platform/files/path.h"
 #include "platform/files/replacement.h"
 
 SettingsRecord settings;
@@ -30,15 +31,23 @@ PlaceTokenSetup default_place_token_setup() {
             .color = static_cast<std::int16_t>(color_yellow), .size = DEFAULT_SETUP_SIZE};
 }
 
-// The first 890 bytes of the file; nothing when it is missing, shorter or cannot be read.
-std::optional<SettingsBytes> read_settings_file() {
+struct SettingsFileBytes {
+    SettingsFileState state = SettingsFileState::absent;
+    std::optional<SettingsBytes> bytes;  // the first 890 bytes; nothing when the file is shorter or unread
+};
+
+SettingsFileBytes read_settings_file() {
+    const PathLookup lookup = look_up_existing_path(SETTINGS_FILE_NAME);
+    if (lookup.state == PathState::Absent) return {};
     OpenFile file;
-    if (!file.open_existing(SETTINGS_FILE_NAME, OpenMode::ReadOnly)) return std::nullopt;
+    if (lookup.state == PathState::Unknown || !file.open_existing(SETTINGS_FILE_NAME, OpenMode::ReadOnly))
+        return {SettingsFileState::unreadable, std::nullopt};
     SettingsBytes bytes{};
     const std::optional<std::size_t> got = file.read_at(0, bytes);
     file.close();
-    if (got != SETTINGS_RECORD_SIZE) return std::nullopt;
-    return bytes;
+    if (!got) return {SettingsFileState::unreadable, std::nullopt};
+    if (*got != SETTINGS_RECORD_SIZE) return {SettingsFileState::read, std::nullopt};
+    return {SettingsFileState::read, bytes};
 }
 
 }  // namespace
@@ -87,12 +96,14 @@ void settings_defaults(SettingsRecord& record) {
     std::copy(DEFAULT_STREET_TYPE_NAMES.begin(), DEFAULT_STREET_TYPE_NAMES.end(), record.street_type_names.begin());
 }
 
-void read_settings() {
-    if (const std::optional<SettingsBytes> bytes = read_settings_file())
-        settings = decode_settings_record(*bytes);
+SettingsFileState read_settings() {
+    const SettingsFileBytes file = read_settings_file();
+    if (file.bytes)
+        settings = decode_settings_record(*file.bytes);
     else
         settings_defaults(settings);
     set_palette_register(EGA_BACKGROUND_PALETTE_REGISTER, background_color_in_use(settings));
+    return file.state;
 }
 
 bool write_settings() {

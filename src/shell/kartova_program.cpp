@@ -4,6 +4,7 @@
 #include "common/console/command_bar.h"
 #include "common/console/console_settings.h"
 #include "common/console/echoes.h"
+#include "common/console/file_open.h"
 #include "common/console/message_line.h"
 #include "common/console/mouse_input.h"
 #include "common/console/text_output.h"
@@ -62,11 +63,19 @@ void give_start_values() {
     set_map_clip_window();
 }
 
+// A settings file that is there but could not be read is not replaced by the defaults that this run uses.
+bool settings_file_kept = false;
+
 void read_the_settings() {
     set_ui_colors();
-    read_settings();
+    settings_file_kept = read_settings() == SettingsFileState::unreadable;
     hand_settings_to_console(settings);
     map_text_color = label_color_in_use(settings);
+}
+
+// The notice of a file that would not open for reading in binary.
+void tell_settings_file_kept() {
+    if (settings_file_kept) show_message_wait(open_failure_notice(SETTINGS_FILE_NAME, "rb"));
 }
 
 void set_up_the_mouse() {
@@ -111,6 +120,7 @@ int run_kartova(std::span<const std::string> arguments) {
     read_the_settings();
 
     show_title_screen();
+    tell_settings_file_kept();
     if (!args_name_data_files(arguments)) wait_any_key_line();
     if (quit_requested()) return exit_program();
     clear_graphics_screen();
@@ -138,8 +148,10 @@ int exit_program() {
     clear_graphics_screen();
     reset_memory_areas();
     [[maybe_unused]] const int mode_set = graphics_set_video_mode(GRAPHICS_MODE_START_UP);
-    take_settings_from_console(settings);
-    [[maybe_unused]] const bool written = write_settings();
+    if (!settings_file_kept) {
+        take_settings_from_console(settings);
+        [[maybe_unused]] const bool written = write_settings();
+    }
     set_cursor_pos(0, 0);
     write_text_attr(FAREWELL_TEXT, FAREWELL_ATTRIBUTE);
     return EXIT_STATUS_DONE;

@@ -1,6 +1,7 @@
 // KARTOVA's entry and exit: choosing the adapter, the start values, the settings, the title screen, the mouse,
 // the files of the command line, the command loop, and the one shutdown that every ending but a missing
-// adapter goes through, so that the settings are always written back. A quit requested by closing the window
+// adapter goes through, so that the settings are always written back (unless the file was there but could not be
+// read: then the run says so at start-up, uses the defaults, and leaves the file as it was). A quit requested by closing the window
 // or by a signal ends the command loop at its next wait and leads through the same shutdown.
 //
 // The options /AP and /Z= are read and end the program after start-up, without the command loop; the work they
@@ -23,5 +24,5 @@ inline constexpr std::string_view FAREWELL_TEXT = "bye!";
 [[nodiscard]] int run_kartova(std::span<const std::string> arguments);
 
 // The shutdown: the temporary files removed, the sets closed, the start-up video mode back, the settings
-// written, FAREWELL_TEXT on the terminal. Returns EXIT_STATUS_DONE.
+// written (but not over a file that could not be read), FAREWELL_TEXT on the terminal. Returns EXIT_STATUS_DONE.
 [[nodiscard]] int exit_program();

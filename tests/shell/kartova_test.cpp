@@ -101,6 +101,31 @@ TEST(StartUp, ClosingTheWindowAtTheTitleLeadsStraightThroughTheShutdown) {
     EXPECT_EQ(kartova.folder.read("kartova.set").size(), SETTINGS_FILE_SIZE);
 }
 
+// A settings file that is there but cannot be read (here: no read bit, which root cannot read either) is told at
+// start-up and kept: the run uses the defaults and does not write them over the file.
+TEST(StartUp, ASettingsFileThatCannotBeReadIsToldAndKept) {
+    Kartova kartova;
+    kartova.write_small_town();
+    std::vector<std::uint8_t> user_settings(SETTINGS_FILE_SIZE, 0);
+    user_settings[6] = 1;  // the grid on
+    kartova.folder.write("kartova.set", user_settings);
+    const std::filesystem::path file = kartova.folder / "kartova.set";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    kartova.start({"town.kv1"});
+
+    EXPECT_THAT(kartova.row(24), HasSubstr("*** Can't read/write file: kartova.set ***"));
+    EXPECT_EQ(settings.grid_on, 0);
+    kartova.machine.press(key('x'));
+    EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8)));
+
+    EXPECT_EQ(kartova.terminal_after([&] { kartova.machine.press(key('q')).press(key('y')); }), "bye!");
+    EXPECT_EQ(kartova.status(), 0);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_write);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(kartova.folder.read("kartova.set"), user_settings);
+    EXPECT_THAT(kartova.folder.files(), ::testing::Not(::testing::Contains(HasSubstr("kartova.set."))));
+}
+
 TEST(StartUp, TheSubFileOfAGoesToBAndTheNextSetsToCWhileAFourthIsIgnored) {
     Kartova kartova;
     kartova.write_set("big", {{15200, 15200, 15800, 15800, 0}}, {.sub_filename = "DOWN"});

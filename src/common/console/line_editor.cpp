@@ -3,18 +3,18 @@
 #include "common/console/message_line.h"
 #include "common/console/text_output.h"
 #include "common/display/cell_text.h"
-#include "platform/pc/waiting.h"
 
 namespace {
 
-constexpr HostMilliseconds BLINK_MILLISECONDS = 100;
-
 bool is_printable(KeyCode key) { return key >= ' ' && key <= '~'; }
 
-// The underline blinks for a tenth of a second, or until input comes; then the key, if any.
+// The underline is inverted while the editor waits and put back when input comes; then the key, if any. A
+// screen is shown only when the program waits, so a blink that inverted it back and forth on a timer would show
+// the same underline at every wait, and only cost a present each time: the wait has no deadline, as the command
+// loop's has none.
 KeyCode blink_and_read_key() {
     draw_text_cursor(TextCursorShape::underline);
-    const bool quit = wait_for_user_until(host_now() + BLINK_MILLISECONDS);
+    const bool quit = wait_for_user();
     draw_text_cursor(TextCursorShape::underline);
     return quit ? KEY_ESC : get_input_key();
 }

@@ -51,7 +51,10 @@ FileContents read_whole_file(std::string_view dos_path) {
     }
     contents.status = ReadStatus::Failed;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular && (info.st_mode & 0444) == 0) {
+        contents.status = ReadStatus::CannotOpen;  // no read bit: unreadable, for root as well
+    } else if (regular) {
         reserve_large_buffer(contents.bytes, static_cast<size_t>(info.st_size));
         contents.bytes.resize(static_cast<size_t>(info.st_size));
         size_t done = 0;
@@ -83,9 +86,9 @@ bool file_can_be_read(std::string_view dos_path) {
     const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0444) != 0;
     ::close(fd);
-    return regular;
+    return readable;
 }
 
 std::vector<FoundFile> find_matching_files(std::string_view dos_pattern) {

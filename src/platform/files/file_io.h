@@ -17,10 +17,11 @@ struct FileContents {
 };
 
 // Reads a whole file. NotFound when no file of that name exists, CannotOpen when one exists but cannot be
-// opened, Failed when it could not be read to its end (or its name could not be looked up).
+// opened (one without a read bit cannot, for root as well), Failed when it could not be read to its end (or
+// its name could not be looked up).
 [[nodiscard]] FileContents read_whole_file(std::string_view dos_path);
 
-// True when the file exists and can be opened for reading.
+// True when the file exists and can be opened for reading: a regular file with a read bit.
 [[nodiscard]] bool file_can_be_read(std::string_view dos_path);
 
 // A file that DOS would list: its name as stored, size, modification time and whether it is read-only.

@@ -37,7 +37,8 @@ bool OpenFile::open_existing(std::string_view dos_path, OpenMode mode) {
     const int fd = ::open(host->c_str(), flags | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    // No read bit means unreadable, for root as well.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 0444) == 0) {
         ::close(fd);
         return false;
     }

@@ -18,7 +18,8 @@ public:
     OpenFile& operator=(OpenFile&& other) noexcept;
     ~OpenFile();
 
-    // Opens an existing file. False when none of that name exists or it cannot be opened in the mode.
+    // Opens an existing file. False when none of that name exists or it cannot be opened in the mode (a file
+    // without a read bit cannot be opened, for root as well).
     [[nodiscard]] bool open_existing(std::string_view dos_path, OpenMode mode);
     // Creates a new, empty file for reading and writing. False when a file of that name (in any case)
     // already exists or it cannot be made: a file is never truncated here.

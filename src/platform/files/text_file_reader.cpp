@@ -1,6 +1,7 @@
 #include "platform/files/text_file_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,12 @@ ReadStatus TextFileReader::open(std::string_view dos_path) {
     if (lookup.state == PathState::Unknown) return ReadStatus::Failed;
     fd_ = ::open(lookup.host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return errno == ENOENT ? ReadStatus::NotFound : ReadStatus::CannotOpen;
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && (info.st_mode & 0444) == 0) {  // unreadable for root as well
+        ::close(fd_);
+        fd_ = -1;
+        return ReadStatus::CannotOpen;
+    }
     buffer_.resize(PIECE);
     return ReadStatus::Ok;
 }

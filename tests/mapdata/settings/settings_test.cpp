@@ -45,7 +45,7 @@ protected:
 }  // namespace
 
 TEST_F(SettingsFile, WithoutAFileTheDefaultsAreUsedAndWrittenByteForByte) {
-    read_settings();
+    EXPECT_EQ(read_settings(), SettingsFileState::absent);
     EXPECT_EQ(settings_in_memory(), settings_bytes());
 
     ASSERT_TRUE(write_settings());
@@ -91,34 +91,51 @@ TEST_F(SettingsFile, TakesTheFirst890BytesAsTheyStand) {
     file.insert(file.end(), {1, 2, 3});
     folder_.write("KARTOVA.SET", file);
 
-    read_settings();
+    EXPECT_EQ(read_settings(), SettingsFileState::read);
     EXPECT_EQ(settings_in_memory(), settings_bytes(fields));
     EXPECT_EQ(ega_palette_register(0), 5);
 }
 
-TEST_F(SettingsFile, AShortOrUnreadableFileGivesTheDefaultsAndStaysAsItWas) {
+// A short file was read: it gives the defaults, and is replaced at the end like a missing one.
+TEST_F(SettingsFile, AShortFileGivesTheDefaultsAndStaysAsItWas) {
     const Bytes full = settings_bytes({.background = 5, .grid = 1});
     for (const size_t length : {size_t{0}, size_t{1}, size_t{100}, size_t{889}}) {
         settings = SettingsRecord{};
         folder_.write("kartova.set", Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length)));
         const auto before = folder_.contents();
-        read_settings();
+        EXPECT_EQ(read_settings(), SettingsFileState::read) << length;
         EXPECT_EQ(settings_in_memory(), settings_bytes()) << length;
         EXPECT_TRUE(folder_.contents() == before) << length;
     }
+}
 
-    std::filesystem::remove(folder_ / "kartova.set");
-    std::filesystem::create_directory(folder_ / "kartova.set");
-    settings = SettingsRecord{};
-    read_settings();
-    EXPECT_EQ(settings_in_memory(), settings_bytes());
+// A file that is there but cannot be read gives the defaults too, and is told apart from a missing one. A file
+// without a read bit cannot be read by root either.
+TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaultsAndIsToldFromAMissingOne) {
+    const Bytes file = settings_bytes({.background = 5, .grid = 1});
+    for (const auto& [what, make] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"a folder", [&] { std::filesystem::create_directory(folder_ / "kartova.set"); }},
+             {"mode 0200",
+              [&] {
+                  folder_.write("kartova.set", file);
+                  std::filesystem::permissions(folder_ / "kartova.set", std::filesystem::perms::owner_write);
+              }},
+         }) {
+        std::filesystem::remove_all(folder_ / "kartova.set");
+        make();
+        settings = SettingsRecord{};
+        const auto before = folder_.contents();
+        EXPECT_EQ(read_settings(), SettingsFileState::unreadable) << what;
+        EXPECT_EQ(settings_in_memory(), settings_bytes()) << what;
+        EXPECT_TRUE(folder_.contents() == before) << what;
+    }
 }
 
 TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
     const Bytes old = settings_bytes({.grid = 1});
     folder_.write("kartova.set", old);
     std::filesystem::permissions(folder_ / "kartova.set", std::filesystem::perms::owner_read);
-    read_settings();
+    ASSERT_EQ(read_settings(), SettingsFileState::read);
     settings.grid_on = 0;
     EXPECT_FALSE(write_settings());
     EXPECT_EQ(folder_.files(), std::vector<std::string>{"kartova.set"});
@@ -145,6 +162,34 @@ TEST(SettingsReplacement, AFailedWriteKeepsTheOldFile) {
     const ProgramRun run = run_program("mapdata_settings_probe", {}, folder.path());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.read("kartova.set"), settings_bytes({.grid = 1}));
+}
+
+// A failed open or read of the file (the probe's first call on it fails) is told from a missing file.
+TEST(SettingsReading, AFailedOpenOrReadIsNotAMissingFile) {
+    struct Case {
+        std::string injection;  // a failure of the first such call on kartova.set; empty: none
+        bool file_there;
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        {"", false, "absent"},
+        {"", true, "read"},
+        {"openat:error=EIO", true, "unreadable"},
+        {"openat:error=ENOSPC", true, "unreadable"},
+        {"pread64:error=EIO", true, "unreadable"},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        if (c.file_there) folder.write("kartova.set", settings_bytes());
+        std::vector<std::string> wrapper;
+        if (!c.injection.empty()) {
+            const std::string call = c.injection.substr(0, c.injection.find(':'));
+            wrapper = {"strace", "-f", "-qq", "-o", "/dev/null", "-P", "kartova.set",
+                       "-e", "trace=" + call, "-e", "inject=" + c.injection + ":when=1"};
+        }
+        const ProgramRun run = run_program("mapdata_settings_probe", {}, folder.path(), wrapper);
+        EXPECT_EQ(run.out, c.found) << c.injection << run.err;
+    }
 }
 
 TEST_F(SettingsFile, FieldsOutOfRangeAreTakenAsTheirDefaultsOrTheLargestColour) {
