@@ -8,6 +8,7 @@
 
 #include "mapdata/format/street_files.h"
 #include "platform/files/file_io.h"
+#include "utilities/common/failure.h"
 
 template <size_t RecordSize>
 struct LoadedFile {
@@ -22,6 +23,15 @@ template <size_t RecordSize>
     loaded.status = contents.status;
     if (contents.status == ReadStatus::Ok) loaded.file = RecordFile<RecordSize>::from_bytes(std::move(contents.bytes));
     return loaded;
+}
+
+// The record file read whole; one that cannot be read, or is shorter than a header, ends the run with the
+// fatal file error of the label.
+template <size_t RecordSize>
+[[nodiscard]] RecordFile<RecordSize> load_record_file_or_fail(std::string_view path, std::string_view label) {
+    LoadedFile<RecordSize> loaded = load_record_file<RecordSize>(path);
+    if (!loaded.file) fatal_file_error(label);
+    return std::move(*loaded.file);
 }
 
 // A street count is sound when it is not negative, within the limit of a set and backed by as many records.

@@ -43,14 +43,6 @@ std::int16_t threshold_argument(std::string_view argument) {
     return *threshold;
 }
 
-// A file that exists but is shorter than its header or than its count is a failed read of that file.
-template <size_t RecordSize>
-RecordFile<RecordSize> load_input_file(const std::string& path, std::string_view label) {
-    LoadedFile<RecordSize> loaded = load_record_file<RecordSize>(path);
-    if (!loaded.file) fatal_file_error(label);
-    return std::move(*loaded.file);
-}
-
 void check_name_count(const CompanionFileHeader& header, const NameFile& names) {
     if (header.name_max >= NAME_INDEX_NAME_LIMIT) {
         say_error("\n The name list is too large to process.");
@@ -67,9 +59,10 @@ struct IndexInput {
 
 IndexInput load_index_input(const std::string& base) {
     IndexInput input;
-    input.streets = load_input_file<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), STREETS_LABEL);
+    input.streets = load_record_file_or_fail<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), STREETS_LABEL);
     if (!file_can_be_read(set_file_path(base, SetFile::Addresses))) fatal_file_error(ADDRESSES_LABEL);
-    const NameFile names = load_input_file<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), NAMES_LABEL);
+    const NameFile names =
+        load_record_file_or_fail<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), NAMES_LABEL);
 
     const StreetFileHeader header = decode_street_file_header(input.streets.header());
     end_unless_street_file_header(header);

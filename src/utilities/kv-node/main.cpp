@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/files/file_io.h"
-#include "platform/files/replacement.h"
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
 #include "utilities/common/set_input.h"
+#include "utilities/common/set_replacement.h"
 #include "utilities/kv-node/address_image.h"
 #include "utilities/kv-node/node_pass.h"
 
@@ -24,14 +24,11 @@ struct SetPaths {
     std::string streets;
     std::string addresses;
     std::string names;
-    std::string name_index;
-    std::string street_chains;
 };
 
 SetPaths set_paths(const std::string& base) {
     return {set_file_path(base, SetFile::Streets), set_file_path(base, SetFile::Addresses),
-            set_file_path(base, SetFile::Names), set_file_path(base, SetFile::NameIndex),
-            set_file_path(base, SetFile::StreetChains)};
+            set_file_path(base, SetFile::Names)};
 }
 
 void show_usage() {
@@ -111,17 +108,14 @@ StreetFile cut_street_file(StreetFile file, const HeaderBytes& header, const std
 }
 
 // The message for the file that could not be written; nothing when the whole set was replaced.
-std::optional<std::string_view> replace_set(const SetPaths& paths, const StreetFile& streets,
+std::optional<std::string_view> replace_set(const std::string& base, const StreetFile& streets,
                                             const AddressImage& addresses) {
     const std::string_view address_error = addresses.extended() ? ADDRESS_EXTENSION_ERROR : DISK_WRITE_ERROR;
-    FileReplacement replacement;
-    if (!replacement.stage(paths.streets, streets.bytes())) return DISK_WRITE_ERROR;
-    if (addresses.changed() && !replacement.stage(paths.addresses, addresses.bytes())) return address_error;
-    replacement.remove_on_commit(paths.name_index);
-    replacement.remove_on_commit(paths.street_chains);
-    replacement.set_keystone(paths.streets);
-    if (!replacement.commit()) return replacement.failed_target() == paths.addresses ? address_error : DISK_WRITE_ERROR;
-    return std::nullopt;
+    std::vector<NewSetFile> files = {{SetFile::Streets, streets.bytes()}};
+    if (addresses.changed()) files.push_back({SetFile::Addresses, addresses.bytes()});
+    const std::optional<SetFile> failed = replace_set_without_name_index(base, files);
+    if (!failed) return std::nullopt;
+    return *failed == SetFile::Addresses ? address_error : DISK_WRITE_ERROR;
 }
 
 }  // namespace
@@ -144,7 +138,7 @@ int main(int argc, char** argv) {
 
     create_nodes(streets, addresses);
     const std::optional<std::string_view> write_error =
-        replace_set(paths, cut_street_file(std::move(*set.streets.file), header.image, streets), addresses);
+        replace_set(base, cut_street_file(std::move(*set.streets.file), header.image, streets), addresses);
     if (write_error) fail_with(*write_error);
 
     say(text_format("\n starting street total: %ld ", long{header.street_max}));

@@ -41,27 +41,28 @@ void show_usage() {
 struct InputSet {
     StreetFileHeader header;
     StreetFile streets;
-    std::optional<AddressFile> addresses;  // nothing when .kv2 could not be read
+    std::optional<AddressFile> addresses;  // nothing when there is no .kv2
     CompanionFileHeader name_header;
     NameFile names;
 };
 
+// A file of the set that must be there: only one that surely is not there is reported as not found.
 template <size_t RecordSize>
-LoadedFile<RecordSize> load_required_file(const std::string& path, std::string_view label) {
-    if (!file_exists(path)) fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
-    LoadedFile<RecordSize> loaded = load_record_file<RecordSize>(path);
-    if (loaded.status != ReadStatus::Ok) fatal_file_error(label);
-    return loaded;
+RecordFile<RecordSize> load_required_file(const std::string& path, std::string_view label) {
+    if (look_up_existing_path(path).state == PathState::Absent)
+        fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
+    return load_record_file_or_fail<RecordSize>(path, label);
 }
 
-// A .kv2 too short for its header is read as holding no records, so every street has the empty address.
+// Only a .kv2 that surely is not there makes a set without addresses: one that exists but cannot be read
+// would give every street a wrong one. A .kv2 too short for its header holds no records, so every street
+// has the empty address.
 std::optional<AddressFile> load_address_file(const std::string& path) {
     LoadedFile<ADDRESS_RECORD_SIZE> loaded = load_record_file<ADDRESS_RECORD_SIZE>(path);
-    if (loaded.status == ReadStatus::NotFound || loaded.status == ReadStatus::CannotOpen) {
+    if (loaded.status == ReadStatus::NotFound) {
         say("\nAddress file .KV2 is missing. An output file will not be created.");
         return std::nullopt;
     }
-    // Once open, a file that cannot be read to its end would give streets wrong addresses.
     if (loaded.status != ReadStatus::Ok) fatal_file_error("(.KV2 input file )");
     return loaded.file ? std::move(*loaded.file) : AddressFile();
 }
@@ -69,20 +70,17 @@ std::optional<AddressFile> load_address_file(const std::string& path) {
 // The files of the set, read whole; a header cut short or a count that its records do not back is a
 // read error of that file.
 InputSet load_input_set(const std::string& base) {
-    LoadedFile<STREET_RECORD_SIZE> streets =
+    StreetFile streets =
         load_required_file<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), "(.KV1 input file )");
     std::optional<AddressFile> addresses = load_address_file(set_file_path(base, SetFile::Addresses));
-    LoadedFile<NAME_RECORD_SIZE> names =
-        load_required_file<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), "(.KV3 input file )");
+    NameFile names = load_required_file<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), "(.KV3 input file )");
 
-    if (!streets.file) fatal_file_error("(.KV1 input file )");
-    const StreetFileHeader header = decode_street_file_header(streets.file->header());
+    const StreetFileHeader header = decode_street_file_header(streets.header());
     end_unless_street_file_header(header);
-    if (!street_count_is_sound(header, *streets.file)) fatal_file_error("(.KV1 input file )");
-    if (!names.file) fatal_file_error("(.KV3 input file )");
-    const CompanionFileHeader name_header = decode_companion_file_header(names.file->header());
-    if (!name_count_is_sound(name_header, *names.file)) fatal_file_error("(.KV3 input file )");
-    return InputSet{header, std::move(*streets.file), std::move(addresses), name_header, std::move(*names.file)};
+    if (!street_count_is_sound(header, streets)) fatal_file_error("(.KV1 input file )");
+    const CompanionFileHeader name_header = decode_companion_file_header(names.header());
+    if (!name_count_is_sound(name_header, names)) fatal_file_error("(.KV3 input file )");
+    return InputSet{header, std::move(streets), std::move(addresses), name_header, std::move(names)};
 }
 
 // The outputs fail here, in the order they would be created, when their folder is missing or a read-only

@@ -13,11 +13,11 @@
 #include "mapdata/format/street_files.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
-#include "platform/files/replacement.h"
 #include "platform/files/text_mode.h"
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
+#include "utilities/common/set_replacement.h"
 #include "utilities/common/text_exchange.h"
 
 namespace {
@@ -128,25 +128,17 @@ void translate_name_lines(TextLineReader& lines, std::int32_t name_max, TextSet&
     countdown.close("writing street names [ done] ");
 }
 
-// The label of the file at which a commit failed; the old name index, removed with the set, counts as
-// part of the .kv1.
-std::string_view output_label(const OutputSet& output, std::string_view target) {
-    for (const OutputFile& file : output)
-        if (file.path == target) return file.label;
-    return output[0].label;
-}
-
 // Puts the new files in place together; the old set's name index no longer fits them and goes with them.
+// A failure is told by the label of its file; the name index counts as part of the .kv1.
 void write_set(const std::string& base, const OutputSet& output, const TextSet& set) {
-    const std::array<std::span<const std::uint8_t>, 3> contents = {set.streets.bytes(), set.addresses.bytes(),
-                                                                   set.names.bytes()};
-    FileReplacement replacement;
-    for (size_t i = 0; i < output.size(); ++i)
-        if (!replacement.stage(output[i].path, contents[i])) fatal_file_error(output[i].label);
-    replacement.remove_on_commit(set_file_path(base, SetFile::NameIndex));
-    replacement.remove_on_commit(set_file_path(base, SetFile::StreetChains));
-    replacement.set_keystone(output[0].path);
-    if (!replacement.commit()) fatal_file_error(output_label(output, replacement.failed_target()));
+    const NewSetFile files[] = {{SetFile::Streets, set.streets.bytes()},
+                                {SetFile::Addresses, set.addresses.bytes()},
+                                {SetFile::Names, set.names.bytes()}};
+    const std::optional<SetFile> failed = replace_set_without_name_index(base, files);
+    if (!failed) return;
+    if (*failed == SetFile::Addresses) fatal_file_error(output[1].label);
+    if (*failed == SetFile::Names) fatal_file_error(output[2].label);
+    fatal_file_error(output[0].label);
 }
 
 }  // namespace
