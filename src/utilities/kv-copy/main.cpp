@@ -198,7 +198,7 @@ void copy_into(const InputSet& input, const StreetChoice& choice, OutputSet& out
 int main(int argc, char** argv) {
     say("\n--- Street Copy Utility ---");
     say("\n    Version 1.02\n");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(base_name_argument(argv[2]))) {
         show_usage();
         end_program(1);
     }

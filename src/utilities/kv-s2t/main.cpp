@@ -134,7 +134,7 @@ std::vector<std::uint8_t> name_text_file(const InputSet& set) {
 int main(int argc, char** argv) {
     say("\n---Street to Text Translator ---");
     say("\n    Version 1.01");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(base_name_argument(argv[2]))) {
         show_usage();
         end_program(1);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
+#include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
 #include "utilities/common/set_input.h"
@@ -103,7 +104,7 @@ void show_totals(const SortOutput& output) {
 
 int main(int argc, char** argv) {
     say("\n---Street Sorting Utility (V1.10) ---");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(argv[2])) {
         show_usage();
         end_program(1);
     }

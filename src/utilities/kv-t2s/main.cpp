@@ -146,7 +146,7 @@ void write_set(const std::string& base, const OutputSet& output, const TextSet& 
 int main(int argc, char** argv) {
     say("\n--- Text to Street  Translator ---");
     say("\n    Version 1.0");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(base_name_argument(argv[2]))) {
         show_usage();
         end_program(1);
     }
