@@ -34,6 +34,11 @@ template <size_t RecordSize>
     return std::move(*loaded.file);
 }
 
+// Finishes or undoes what a stopped program left of a replacement among the files named `base` (a set, or
+// a text pair), before they are read. Where that could not be done or told, the run ends with the fatal
+// file error of the label: the files would not read as either the old or the new ones.
+void settle_input_files(std::string_view base, std::string_view label);
+
 // A street count is sound when it is not negative, within the limit of a set and backed by as many records.
 [[nodiscard]] bool street_count_is_sound(const StreetFileHeader& header, const StreetFile& file);
 [[nodiscard]] bool name_count_is_sound(const CompanionFileHeader& header, const NameFile& file);

@@ -211,8 +211,10 @@ int main(int argc, char** argv) {
 
     const SetPaths input_paths = set_paths(input_base);
     const SetPaths output_paths = set_paths(output_base);
+    settle_input_files(input_base, INPUT_FILES_LABEL);
     const InputSet input = load_input_set(input_paths);
     if (paths_name_same_file(input_paths.streets, output_paths.streets)) fatal_file_error(OUTPUT_FILES_LABEL);
+    settle_input_files(output_base, OUTPUT_FILES_LABEL);
     OutputSet output = open_output_set(output_paths, input, input_base, options->names_sub_filename);
     copy_into(input, options->choice, output);
     if (const std::optional<SetFile> failed = replace_output_set(output_base, output)) fail_to_write(*failed);

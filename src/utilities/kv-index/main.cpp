@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     say(text_format("\n\nfile: %s", base.c_str()));
     const std::int16_t threshold = argc > 2 ? threshold_argument(argv[2]) : DEFAULT_INDEX_THRESHOLD;
 
+    settle_input_files(base, STREETS_LABEL);
     const IndexInput input = load_index_input(base);
     const std::string name_index_path = set_file_path(base, SetFile::NameIndex, true);
     const std::string street_chains_path = set_file_path(base, SetFile::StreetChains, true);

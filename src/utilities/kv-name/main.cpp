@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     const std::string base = argv[1];
     say(text_format("\n\nfile: %s", base.c_str()));
     const SetPaths paths = set_paths(base);
+    settle_input_files(base, INPUT_LABEL);
     NameInput input = load_name_input(paths);
 
     const NameMerge merge = merge_names_with_countdown(input);

@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     say(text_format("\n\nfile in: %s", base.c_str()));
 
     const SetPaths paths = set_paths(base);
+    settle_input_files(base, "(input file(s) )");
     OpenedSet set = open_set(paths);
     const StreetFileHeader header = checked_street_header(set.streets.file);
     std::vector<StreetRecord> streets = read_streets(*set.streets.file, header.street_max);

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     const std::string output = base_name_argument(argv[2]);
     say(text_format("\n\nfile in: %s,  file out: %s", input.c_str(), output.c_str()));
 
+    settle_input_files(input, "(.KV1 input file )");
     const InputSet set = load_input_set(input);
     const std::string street_text_path = output + ".tx1";
     const std::string name_text_path = output + ".tx2";

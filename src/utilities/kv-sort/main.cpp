@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
 
     // The keys are sorted in memory; the name of the work file is kept for those who know it.
     say("\nCreating temporary file: KV-SORT.TMP ...");
+    settle_input_files(in_base, INPUT_LABEL);
     const SortInput input = load_sort_input(in_base, with_addresses);
     std::vector<SortKey> keys = street_sort_keys(input.streets, input.street_count);
     sort_keys_with_countdown(keys);

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         box = *given;
     }
 
+    settle_input_files(base, "(.KV1 input file )");
     const std::string kv1_path = set_file_path(base, SetFile::Streets);
     const std::string kv2_path = set_file_path(base, SetFile::Addresses);
     const std::string kv3_path = set_file_path(base, SetFile::Names);

@@ -17,6 +17,7 @@
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
+#include "utilities/common/set_input.h"
 #include "utilities/common/set_replacement.h"
 #include "utilities/common/text_exchange.h"
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     const std::string base = base_name_argument(argv[2]);
     say(text_format("\n\nfile in: %s,  file out: %s", input.c_str(), base.c_str()));
 
+    settle_input_files(input, "(.TX1 input file )");
     TextFileReader street_file;
     TextFileReader name_file;
     open_text_file(street_file, input + ".tx1", "(.TX1 input file )");
