@@ -1,6 +1,7 @@
 // KV-INDEX: builds the name index of a set (.KV4 and .KV5), with which the map program finds a name's streets
 // without scanning them all.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,15 @@ void check_output_can_be_created(const std::string& path, std::string_view label
     if (!resolve_new_path(path) || file_is_read_only(path)) fatal_file_error(label);
 }
 
+// An index file that was made but could not be written whole ran out of room; one that could not be made
+// at all (a read-only folder) was not created.
+void stage_index_file(FileReplacement& replacement, const std::string& path, std::span<const std::uint8_t> bytes,
+                      std::string_view label, std::string_view full_disk_message) {
+    if (replacement.stage(path, bytes)) return;
+    if (replacement.failed_while_writing()) fail_with(full_disk_message);
+    fatal_file_error(label);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,10 +118,10 @@ int main(int argc, char** argv) {
     // Without its .KV5 every reader refuses the set, so that file goes in place last.
     FileReplacement replacement;
     replacement.set_keystone(street_chains_path);
-    if (!replacement.stage(name_index_path, index.entries.bytes()))
-        fail_with("\n Not enough disk space for .KV4 output file.");
-    if (!replacement.stage(street_chains_path, index.chains.bytes()))
-        fail_with("\n Not enough disk space for .KV5 output file.");
+    stage_index_file(replacement, name_index_path, index.entries.bytes(), NAME_INDEX_LABEL,
+                     "\n Not enough disk space for .KV4 output file.");
+    stage_index_file(replacement, street_chains_path, index.chains.bytes(), STREET_CHAINS_LABEL,
+                     "\n Not enough disk space for .KV5 output file.");
     countdown.close("reading streets [ done]    ");
     if (!replacement.commit())
         fatal_file_error(replacement.failed_target() == street_chains_path ? STREET_CHAINS_LABEL : NAME_INDEX_LABEL);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/file_io.h"
+#include "platform/files/path.h"
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
@@ -45,14 +46,18 @@ struct OpenedSet {
 
 bool opens_for_update(const std::string& path) { return file_can_be_read(path) && !file_is_read_only(path); }
 
-// The three files are opened for update, so each must be there, readable and writable.
+// The three files are opened for update, so each must be there, readable and writable. Only a file that
+// surely is not there is reported as not found.
 OpenedSet open_set(const SetPaths& paths) {
     OpenedSet set{load_record_file<STREET_RECORD_SIZE>(paths.streets), read_whole_file(paths.addresses)};
     const bool opened = set.streets.status == ReadStatus::Ok && set.addresses.status == ReadStatus::Ok &&
                         opens_for_update(paths.streets) && opens_for_update(paths.addresses) &&
                         opens_for_update(paths.names);
     if (!opened) {
-        say_error("\n* File not found.");
+        const bool one_missing = look_up_existing_path(paths.streets).state == PathState::Absent ||
+                                 look_up_existing_path(paths.addresses).state == PathState::Absent ||
+                                 look_up_existing_path(paths.names).state == PathState::Absent;
+        if (one_missing) say_error("\n* File not found.");
         fatal_file_error("(input file(s) )");
     }
     return set;

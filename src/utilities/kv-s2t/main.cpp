@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/base/file_helpers.h"
 #include "mapdata/format/street_files.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"

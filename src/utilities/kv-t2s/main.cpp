@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/base/file_helpers.h"
 #include "mapdata/format/street_files.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
@@ -66,9 +65,12 @@ size_t text_file_size(const std::string& path) {
     return facts ? static_cast<size_t>(facts->size) : 0;
 }
 
-// Opens a text file to be read a line at a time in text mode.
+// Opens a text file to be read a line at a time in text mode. Only a file that surely is not there is
+// reported as not found; one that exists but cannot be opened, or whose name could not be looked up, fails
+// as a failed open.
 void open_text_file(TextFileReader& file, const std::string& path, std::string_view label) {
-    if (!file_exists(path)) fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
+    if (look_up_existing_path(path).state == PathState::Absent)
+        fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
     if (file.open(path) != ReadStatus::Ok) fatal_file_error(label);
 }
 
