@@ -37,6 +37,7 @@ PlaceTokenSetup default_place_token_setup() {
 
 // The first 890 bytes of the file; nothing when it is missing, shorter or cannot be read.
 std::optional<SettingsBytes> read_settings_file() {
+    (void)settle_interrupted_replacements(SETTINGS_FILE_NAME);  // what a stopped writer left half done
     OpenFile file;
     if (!file.open_existing(SETTINGS_FILE_NAME, OpenMode::ReadOnly)) return std::nullopt;
     SettingsBytes bytes{};
