@@ -93,11 +93,17 @@ bool FileReplacement::stage(std::string_view target, std::span<const std::uint8_
         return false;
     }
     if (!journal_.started()) {
-        if (!journal_.start(*host)) return false;
+        if (!journal_.start(*host)) {
+            failed_while_writing_ = !journal_.failed_to_make();
+            return false;
+        }
         register_staged_file(journal_.path());
     }
     Change change{std::string(target), *host, staged_path(*host), false};
-    if (!journal_.note_staged(*host)) return false;
+    if (!journal_.note_staged(*host)) {
+        failed_while_writing_ = true;
+        return false;
+    }
     const int fd = ::open(change.staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;
     register_staged_file(change.staged);

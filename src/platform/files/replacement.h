@@ -31,7 +31,8 @@ public:
     // folder is missing or could not be read, the target is read-only or no file, its group could not be put
     // right, or a write, sync or close failed.
     [[nodiscard]] bool stage(std::string_view target, std::span<const std::uint8_t> bytes);
-    // True when the last failed stage() made the new file but could not write it whole (a full disk).
+    // True when the last failed stage() could make the new file but not write it whole (a full disk); false
+    // when it could not make it at all.
     [[nodiscard]] bool failed_while_writing() const { return failed_while_writing_; }
 
     // The target is to be gone after commit (a file that is not there is no error). A target that could not

@@ -178,11 +178,13 @@ bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == 
 
 // A new file is complete when it is staged with its size, or already in place (its staged file gone).
 bool new_file_complete(const JournalChange& change) {
+    const auto holds_new_size = [&](const struct stat& info) {
+        return S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) == change.new_size;
+    };
     struct stat info {};
     const Presence staged = presence_of(staged_path(change.host), &info);
-    if (staged == Presence::Present) return S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) == change.new_size;
-    return staged == Presence::Absent && presence_of(change.host, &info) == Presence::Present && S_ISREG(info.st_mode) &&
-           static_cast<std::uint64_t>(info.st_size) == change.new_size;
+    if (staged == Presence::Present) return holds_new_size(info);
+    return staged == Presence::Absent && presence_of(change.host, &info) == Presence::Present && holds_new_size(info);
 }
 
 bool every_new_file_complete(const std::vector<JournalChange>& changes) {
@@ -256,7 +258,8 @@ bool repair_by_journal(const std::string& journal, const std::string& folder, st
     bool repaired = false;
     if (contents->state == STAGING) {
         repaired = true;
-        for (const std::string& target : contents->staged) repaired = repaired && remove_if_present(staged_path(target));
+        for (const std::string& target : contents->staged)
+            repaired = remove_if_present(staged_path(target)) && repaired;
     } else if (contents->ended && contents->state == COMMITTING && every_new_file_complete(contents->changes)) {
         repaired = finish_replacement(contents->changes);
     } else if (contents->ended && (contents->state == COMMITTING || contents->state == UNDOING)) {
@@ -335,6 +338,7 @@ ReplacementJournal::~ReplacementJournal() {
 bool ReplacementJournal::start(const std::string& first_target_host) {
     path_ = first_target_host + std::string(JOURNAL_SUFFIX);
     folder_ = folder_of(first_target_host);
+    failed_to_make_ = true;
     // A reader may take a journal that was just made, still empty, for one whose writer stopped, and
     // remove it before it is locked here: then it is made again.
     for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
@@ -352,6 +356,7 @@ bool ReplacementJournal::start(const std::string& first_target_host) {
         fd_ = fd;
     }
     if (fd_ < 0) return false;
+    failed_to_make_ = false;
     end_ = 0;
     const bool started = ::ftruncate(fd_, 0) == 0 && append(JOURNAL_START) && sync_folder_of(path_);
     if (!started) remove();

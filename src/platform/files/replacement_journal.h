@@ -55,6 +55,9 @@ public:
 
     // Creates the journal beside the target, saying "staging", synced and locked.
     [[nodiscard]] bool start(const std::string& first_target_host);
+    // True when the last start() could not make the journal at all (the folder takes no new file, or
+    // another program is replacing these files), rather than not write it.
+    [[nodiscard]] bool failed_to_make() const { return failed_to_make_; }
     // Names a target whose staged file is about to be made.
     [[nodiscard]] bool note_staged(const std::string& target_host);
     [[nodiscard]] bool mark_committing(std::span<const JournalChange> changes);
@@ -71,4 +74,5 @@ private:
     std::string path_;
     std::string folder_;
     std::uint64_t end_ = 0;
+    bool failed_to_make_ = false;
 };

@@ -169,9 +169,11 @@ void copy_into(const InputSet& input, const StreetChoice& choice, OutputSet& out
                      });
 }
 
-// The file that could not be written or put in place; the name index stands for both of its files.
-[[noreturn]] void fail_to_write(SetFile file) {
-    switch (file) {
+// The file that could not be written or put in place; the name index stands for both of its files. A file
+// that could not be made at all was not created.
+[[noreturn]] void fail_to_write(const SetReplacementFailure& failure) {
+    if (!failure.created) fatal_file_error(OUTPUT_FILES_LABEL);
+    switch (failure.file) {
         case SetFile::Streets: fail_with(OUTPUT_STREETS_ERROR);
         case SetFile::Addresses: fail_with(OUTPUT_ADDRESSES_ERROR);
         case SetFile::Names: fail_with(OUTPUT_NAMES_ERROR);
@@ -183,7 +185,7 @@ void copy_into(const InputSet& input, const StreetChoice& choice, OutputSet& out
 
 // Puts the new .kv1, .kv2 and .kv3 in place together and removes the stale name index with them. The
 // replacement is given up, and what it staged removed, before a failure ends the program.
-[[nodiscard]] std::optional<SetFile> replace_output_set(std::string_view base, OutputSet& output) {
+[[nodiscard]] std::optional<SetReplacementFailure> replace_output_set(std::string_view base, OutputSet& output) {
     const StreetFileHeader& header = output.header;
     output.streets.set_header(encode_street_counts(header.image, header.sort_max, header.street_max));
     output.names.set_header(encode_name_count(output.name_header.image, output.name_header.name_max));
@@ -217,7 +219,8 @@ int main(int argc, char** argv) {
     settle_input_files(output_base, OUTPUT_FILES_LABEL);
     OutputSet output = open_output_set(output_paths, input, input_base, options->names_sub_filename);
     copy_into(input, options->choice, output);
-    if (const std::optional<SetFile> failed = replace_output_set(output_base, output)) fail_to_write(*failed);
+    if (const std::optional<SetReplacementFailure> failed = replace_output_set(output_base, output))
+        fail_to_write(*failed);
     say("\n\nComplete.\n");
     end_program(0);
 }

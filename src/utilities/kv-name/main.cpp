@@ -94,10 +94,11 @@ std::int32_t renumber_streets_with_countdown(NameInput& input, const NameMerge& 
 void replace_names_and_streets(const std::string& base, const SetPaths& paths, const StreetFile& streets,
                                const NameFile& names) {
     const NewSetFile files[] = {{SetFile::Streets, streets.bytes()}, {SetFile::Names, names.bytes()}};
-    const std::optional<SetFile> failed = replace_set_without_name_index(base, files);
+    const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
     if (!failed) return;
-    if (*failed != SetFile::Names) fatal_file_error(INPUT_LABEL);
-    copy_file_error(file_is_read_only(paths.names) ? COPY_TARGET_NOT_CREATED : COPY_WRITE_ERROR);
+    if (failed->file != SetFile::Names) fatal_file_error(INPUT_LABEL);
+    const bool not_created = !failed->created || file_is_read_only(paths.names);
+    copy_file_error(not_created ? COPY_TARGET_NOT_CREATED : COPY_WRITE_ERROR);
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ std::optional<std::string_view> replace_set(const std::string& base, const Stree
     const std::string_view address_error = addresses.extended() ? ADDRESS_EXTENSION_ERROR : DISK_WRITE_ERROR;
     std::vector<NewSetFile> files = {{SetFile::Streets, streets.bytes()}};
     if (addresses.changed()) files.push_back({SetFile::Addresses, addresses.bytes()});
-    const std::optional<SetFile> failed = replace_set_without_name_index(base, files);
+    const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
     if (!failed) return std::nullopt;
-    return *failed == SetFile::Addresses ? address_error : DISK_WRITE_ERROR;
+    return failed->file == SetFile::Addresses ? address_error : DISK_WRITE_ERROR;
 }
 
 }  // namespace

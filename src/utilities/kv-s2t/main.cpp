@@ -4,6 +4,7 @@
 // that name whole.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr long COUNTDOWN_STEP = 100;
+constexpr std::string_view OUTPUT_TEXT_ERROR = "\nError writing output text.";
 
 // Room reserved per street line: a little more than a line of a real city takes.
 constexpr size_t STREET_LINE_ROOM = 64;
@@ -128,6 +130,15 @@ std::vector<std::uint8_t> name_text_file(const InputSet& set) {
     return in_text_mode(text);
 }
 
+// A text file that could not be made at all was not created; one that could not be written whole is the
+// output text error.
+void stage_text_file(FileReplacement& replacement, const std::string& path, std::span<const std::uint8_t> text,
+                     std::string_view label) {
+    if (replacement.stage(path, text)) return;
+    if (!replacement.failed_while_writing()) fatal_file_error(label);
+    fail_with(OUTPUT_TEXT_ERROR);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,9 +162,9 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> name_text = name_text_file(set);
     FileReplacement replacement;
     replacement.set_keystone(street_text_path);
-    if (!replacement.stage(street_text_path, street_text) || !replacement.stage(name_text_path, name_text) ||
-        !replacement.commit())
-        fail_with("\nError writing output text.");
+    stage_text_file(replacement, street_text_path, street_text, "(.TX1 output file )");
+    stage_text_file(replacement, name_text_path, name_text, "(.TX2 output file )");
+    if (!replacement.commit()) fail_with(OUTPUT_TEXT_ERROR);
     say("\nComplete.\n");
     end_program(0);
 }

@@ -137,10 +137,10 @@ void write_set(const std::string& base, const OutputSet& output, const TextSet& 
     const NewSetFile files[] = {{SetFile::Streets, set.streets.bytes()},
                                 {SetFile::Addresses, set.addresses.bytes()},
                                 {SetFile::Names, set.names.bytes()}};
-    const std::optional<SetFile> failed = replace_set_without_name_index(base, files);
+    const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
     if (!failed) return;
-    if (*failed == SetFile::Addresses) fatal_file_error(output[1].label);
-    if (*failed == SetFile::Names) fatal_file_error(output[2].label);
+    if (failed->file == SetFile::Addresses) fatal_file_error(output[1].label);
+    if (failed->file == SetFile::Names) fatal_file_error(output[2].label);
     fatal_file_error(output[0].label);
 }
 

@@ -82,6 +82,31 @@ TEST(FileMessages, KvIndexTellsAFileItCannotCreateFromAFullDisk) {
     EXPECT_TRUE(folder.contents() == before);
 }
 
+// A folder that takes no new file: the output was not created, whatever the utility would say of a failed
+// write.
+TEST(FileMessages, AnOutputThatCannotBeCreatedIsReportedSo) {
+    struct Case {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::vector<std::string> refused;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"kv-s2t", {"city", "out"}, {"out.tx1.jnl", "out.tx1.new"}, file_error("(.TX1 output file )")},
+        {"kv-copy", {"city", "out"}, {"out.kv1.jnl", "out.kv1.new"}, file_error("(output file(s) )")},
+        {"kv-name", {"city"}, {"city.kv3.new"}, "\n*** [5] Filecopy Output Error  ***\n"},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        write_city(folder);
+        const auto before = folder.contents();
+        const ProgramRun run = run_refused(folder, c.program, c.arguments, c.refused);
+        EXPECT_EQ(run.status, 1) << c.program;
+        EXPECT_EQ(run.err, c.err) << c.program;
+        EXPECT_TRUE(folder.contents() == before) << c.program;
+    }
+}
+
 // Every utility that removes a set's name index refuses one that is a folder, and leaves it where it was.
 TEST(FileMessages, ANameIndexThatIsAFolderIsRefusedAndStays) {
     struct Case {
