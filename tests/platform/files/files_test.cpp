@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/files/file_io.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path.h"
 #include "platform/files/replacement.h"
 #include "platform/files/text_file_reader.h"
@@ -191,4 +192,21 @@ TEST_F(Replacement, ReadsWholeFilesAndTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(read_whole_file("b.txt").status, ReadStatus::NotFound);
     std::filesystem::create_directory("folder");
     EXPECT_EQ(read_whole_file("folder").status, ReadStatus::Failed);
+}
+
+// A pipe or a device that stands where a file is looked for is refused at once: its open would wait for a
+// writer, and its reading would never end.
+TEST_F(Replacement, APipeOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("pipe.set", 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.kv1");
+    for (const char* name : {"pipe.set", "zero.kv1"}) {
+        EXPECT_NE(read_whole_file(name).status, ReadStatus::Ok) << name;
+        EXPECT_FALSE(file_can_be_read(name)) << name;
+        for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+            OpenFile file;
+            EXPECT_FALSE(file.open_existing(name, mode)) << name;
+        }
+        TextFileReader text;
+        EXPECT_NE(text.open(name), ReadStatus::Ok) << name;
+    }
 }
