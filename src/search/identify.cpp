@@ -94,8 +94,8 @@ Listing show_address_side(StreetNumber number, const StreetRecord& street, const
     std::ranges::replace(bar, '|', ' ');
     draw_street_highlight(street);
     const double view_height = map_view.window.y2 - map_view.window.y1;
-    map_cursor =
-        draw_address_marker(MarkerDrawing::draw, street.end_a(), street.end_b(), foot, side.marker, address, view_height);
+    map_cursor = draw_address_marker(MarkerDrawing::draw, street.end_a(), street.end_b(), foot, side.marker, address,
+                                     view_height);
     return answer_street_bar(number, cut_to_bar(bar + "     |Continue |Data |ESC to stop"));
 }
 
