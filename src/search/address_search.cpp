@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/base/decimal_numbers.h"
 #include "common/base/strings.h"
 #include "common/console/command_bar.h"
 #include "common/console/console_settings.h"

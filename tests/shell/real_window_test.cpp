@@ -64,6 +64,7 @@ void start_program(ProgramInWindow& run, const std::string& adapter_option, std:
     wrapper.insert(wrapper.end(), {program_path("kartova").string(), adapter_option, "town.kv1"});
     run.program.emplace(wrapper, std::vector<std::string>{"DISPLAY=" + run.display.name()}, 1, run.folder.path());
     ASSERT_TRUE(run.display.focus_program_window()) << run.name;
+    ASSERT_TRUE(wait_until_idle(run.program->pid())) << run.name;
 }
 
 // Types the keys into every window at once, each with a tenth of a second after it.
