@@ -67,6 +67,7 @@ void give_start_values() {
     console_settings.send_area_echo = false;
     map_view.window = START_VIEW;
     set_map_clip_window();
+    forget_place_file();
 }
 
 // A settings file that is there but could not be read is not replaced by the defaults that this run uses.
