@@ -31,6 +31,16 @@ TEST(PlaceFileAtStart, IsReadUnderItsWholeNameAndLeftAloneWhenNothingChanged) {
     EXPECT_EQ(kartova.folder.read_text("my.places.pl"), PLACES);
 }
 
+TEST(PlaceFileAtStart, AloneItCountsAsTheFilesOfTheCommandLine) {
+    Kartova kartova;
+    kartova.folder.write_text("my.places.pl", PLACES);
+    kartova.start({"my.places.pl"});
+    EXPECT_EQ(place_count, 2);
+    EXPECT_THAT(kartova.row(24), HasSubstr("Identify"));
+    kartova.machine.press(key('q')).press(key('y'));
+    EXPECT_EQ(kartova.status(), 0);
+}
+
 TEST(PlaceFileAtStart, OneThatCannotBeFoundIsToldAndLeavesNoPlaceFile) {
     Kartova kartova;
     kartova.write_small_town();
