@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/base/decimal_numbers.h"
 #include "common/base/strings.h"
-#include "common/console/value_prompts.h"
 
 namespace {
 

@@ -1,41 +1,10 @@
 #include "search/degrees_minutes_seconds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
-#include "common/base/strings.h"
-
-namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-enum class ScanOutcome { number, no_number, out_of_range };
-
-struct ScannedReal {
-    ScanOutcome outcome = ScanOutcome::no_number;
-    double value = 0;  // -0 for "-0"
-};
-
-// One "%lf" from the position on, which moves past the number read.
-ScannedReal scan_decimal_real(std::string_view text, std::size_t& position) {
-    std::size_t at = position;
-    while (at < text.size() && is_white_space(text[at])) ++at;
-    const bool negative = at < text.size() && text[at] == '-';
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    // from_chars alone would take inf and nan as well.
-    const bool starts_number = at < text.size() && (is_digit(text[at]) || (text[at] == '.' && at + 1 < text.size() &&
-                                                                            is_digit(text[at + 1])));
-    if (!starts_number) return {};
-    double magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), magnitude);
-    if (error != std::errc{}) return {.outcome = ScanOutcome::out_of_range};
-    position = static_cast<std::size_t>(end - text.data());
-    return {.outcome = ScanOutcome::number, .value = negative ? -magnitude : magnitude};
-}
-
-}  // namespace
+#include "common/base/decimal_numbers.h"
 
 DegreesMinutesSeconds split_degrees(double degrees) {
     const double magnitude = std::fabs(degrees);

@@ -59,8 +59,8 @@ std::optional<std::string> ask_name_pattern() {
     {
         const PopupLevel level;
         [[maybe_unused]] const KeyCode no_items = popup_menu(SEARCH_WORD_HELP, {});
-        show_prompt_line(STREET_NAME_PROMPT);
-        input_line(entry, STREET_NAME_ENTRY_LENGTH);
+        show_prompt_line(STREET_NAME_SEARCH_PROMPT);
+        input_line(entry, STREET_NAME_SEARCH_ENTRY_LENGTH);
         popup_menu_close();
     }
     if (entry.empty()) return std::nullopt;

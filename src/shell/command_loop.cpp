@@ -10,11 +10,15 @@
 #include "common/console/popup_menu.h"
 #include "common/console/text_output.h"
 #include "common/display/map_frame.h"
+#include "common/display/map_text.h"
 #include "common/display/screen_save.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/pc/quit_requests.h"
+#include "search/cursor_position.h"
+#include "search/identify.h"
+#include "search/move_cursor.h"
 #include "shell/clear_memory.h"
 #include "shell/dos_shell.h"
 #include "shell/label_screen.h"
@@ -72,6 +76,16 @@ LoopGoesOn run_command(KeyCode key) {
         show_help_box();
         show_bar_highlighting(key);
         break;
+    case 'I':
+        identify_under_cursor();
+        erase_last_text();
+        show_bar_highlighting(key);
+        break;
+    case 'M':
+        (void)move_cursor();
+        clear_status_line();
+        show_bar_highlighting(key);
+        break;
     case 'L':
         clear_status_line();
         label_screen();
@@ -79,6 +93,10 @@ LoopGoesOn run_command(KeyCode key) {
         break;
     case 'D':
         dos_shell();
+        show_bar_highlighting(key);
+        break;
+    case '+':
+        show_cursor_position();
         show_bar_highlighting(key);
         break;
     case '$':

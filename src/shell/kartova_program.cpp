@@ -20,6 +20,8 @@
 #include "platform/files/file_io.h"
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/quit_requests.h"
+#include "search/identify.h"
+#include "search/move_cursor.h"
 #include "search/nearest.h"
 #include "shell/adapter_choice.h"
 #include "shell/command_line.h"
@@ -46,7 +48,11 @@ void reset_memory_areas() {
 }
 
 // The side commands of the cursor loop that live above the view.
-void wire_cursor_loop_commands() { pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end; }
+void wire_cursor_loop_commands() {
+    pick_side_commands.identify_under_cursor = identify_under_cursor;
+    pick_side_commands.move_cursor = move_cursor;
+    pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end;
+}
 
 void give_start_values() {
     wire_cursor_loop_commands();

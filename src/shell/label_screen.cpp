@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/decimal_numbers.h"
 #include "common/base/kept_value.h"
 #include "common/console/color_select.h"
 #include "common/console/command_bar.h"
@@ -15,7 +16,6 @@
 #include "common/console/line_editor.h"
 #include "common/console/message_line.h"
 #include "common/console/popup_menu.h"
-#include "common/console/value_prompts.h"
 #include "common/display/colors.h"
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"

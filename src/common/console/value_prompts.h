@@ -1,6 +1,5 @@
 // Asking the user for one number on the message line, showing the old value: whole numbers in the map's
-// range, and real numbers. Numbers are read in wide arithmetic from the start of the entry ("12abc" is 12),
-// and only decimal forms count (no "inf", "nan" or hexadecimal).
+// range, and real numbers, read as decimal_numbers.h reads them ("12abc" is 12).
 #pragma once
 
 #include <cstdint>
@@ -12,13 +11,6 @@ inline constexpr std::int64_t ASKED_INT_MAX = 32000;
 inline constexpr int NUMBER_ENTRY_LENGTH = 15;
 inline constexpr std::string_view NOT_A_VALID_NUMBER = "Not a valid number.";
 inline constexpr std::string_view NUMBER_OUT_OF_RANGE = "The number is out of range.";
-
-// The whole number at the start of the text, after white space, with an optional sign; nothing when no digit
-// comes there. A number too large for 64 bits is taken as the largest (or smallest) of them.
-[[nodiscard]] std::optional<std::int64_t> read_leading_integer(std::string_view text);
-// The decimal real number at the start of the text, after white space: sign, digits with an optional point
-// and fraction, an optional exponent; nothing when no digit comes there, or beyond the range of a double.
-[[nodiscard]] std::optional<double> read_leading_real(std::string_view text);
 
 // "Old Value: %d, Enter %s (ESC to exit): ". True when a number from 1 to 32000 was stored; an empty entry
 // changes nothing, anything else is reported with a notice.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/console/clock_waits.h"
+#include "common/base/decimal_numbers.h"
 #include "common/console/line_editor.h"
 #include "common/console/message_line.h"
 #include "common/console/value_prompts.h"
