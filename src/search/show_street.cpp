@@ -49,17 +49,24 @@ void draw_name_at_cursor(const std::string& name) {
 }
 
 // Calls visit(index, street) for each street of the name in the area that is not deleted, over the whole file;
-// visit returns false to stop. False when it was stopped.
+// visit returns false to stop. False when it was stopped. The walk widens the area's band to the whole file;
+// the bands of the view are put back afterwards for the walks of the view that follow.
 template <typename Visit>
 bool visit_all_streets_of_name(std::int32_t name_number, AreaNumber area, Visit visit) {
+    const ComputedBands bands_of_the_view = computed_bands();
     const StreetTypeSwitches shown_types = street_walk_view().shown_types;
     NameSearchState state = NameSearchState::First;
+    bool walked_to_the_end = true;
     for (std::int32_t street = next_street_with_name_all(name_number, -1, area, state, shown_types); street >= 0;
          street = next_street_with_name_all(name_number, street, area, state, shown_types)) {
         if (!fetch_street_in_area(street, area) || current_street->deleted()) continue;
-        if (!visit(street, *current_street)) return false;
+        if (!visit(street, *current_street)) {
+            walked_to_the_end = false;
+            break;
+        }
     }
-    return true;
+    restore_computed_bands(bands_of_the_view);
+    return walked_to_the_end;
 }
 
 struct StreetInView {

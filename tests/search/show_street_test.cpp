@@ -30,11 +30,12 @@ enum Name : std::int32_t {
     FAR_UNCHAINED,  // outside the view, found by scanning
     NOWHERE,        // no street
     OAK_AVENUE,     // outside the view, chained
+    UNCHAINED,      // inside the view, found by scanning
 };
 
 NamedSet town_set() {
     return {
-        {"OAK S", "ONE S", "ACROSS S", "THREE S", "POINT S", "FAR S", "FAR UNCHAINED", "NOWHERE", "OAK A"},
+        {"OAK S", "ONE S", "ACROSS S", "THREE S", "POINT S", "FAR S", "FAR UNCHAINED", "NOWHERE", "OAK A", "UNCHAINED S"},
         {
             {6000, 6000, 6300, 6000, OAK},
             {6300, 6000, 6300, 6400, OAK},
@@ -44,12 +45,13 @@ NamedSet town_set() {
             {7000, 7200, 7100, 7200, THREE_SEGMENTS},
             {4000, 7300, 7200, 7300, THREE_SEGMENTS},
             {7300, 7400, 7400, 7400, THREE_SEGMENTS},
+            {8000, 7600, 8100, 7600, UNCHAINED},
             {7500, 8000, 7500, 8000, POINT},
             {20000, 20000, 20400, 20300, FAR},
             {20000, 21000, 20100, 21000, FAR_UNCHAINED},
             {20000, 22000, 20100, 22000, OAK_AVENUE},
         },
-        {FAR_UNCHAINED},
+        {FAR_UNCHAINED, UNCHAINED},
     };
 }
 
@@ -144,6 +146,18 @@ TEST_F(ShowStreet, ZoomFitsTheViewAroundTheWholeStreet) {
     ASSERT_TRUE(town_.ended());
     EXPECT_EQ(end_, ShowStreetEnd::shown);
     EXPECT_FALSE(any_pixel_near(town_.machine(), map_to_screen({6150, 6000}), color_pink));
+}
+
+// The walk over every street of a name found by scanning covers the whole file; the bands of the fitted view
+// 7950, 7525 - 8150, 7654 are those of the streets whose smaller y lies from 7425 (exclusive) to 7654: street 8.
+TEST_F(ShowStreet, TheWalksOfTheViewThatFollowFindTheBandsOfTheView) {
+    show(UNCHAINED);
+    town_.press('z');
+    expect_view({7950, 7525, 8150, 7654});
+    EXPECT_EQ(area_descriptor(AreaNumber::A).band_first, 8);
+    EXPECT_EQ(area_descriptor(AreaNumber::A).band_end, 9);
+    town_.press('x');
+    ASSERT_TRUE(town_.ended());
 }
 
 // A box of one point gives the narrowest view at it, 10 units wide and trunc(10 / 1.5478125) = 6 high.
