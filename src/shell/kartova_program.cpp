@@ -15,6 +15,8 @@
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
 #include "mapdata/areas.h"
+#include "mapdata/place_file.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/files/file_io.h"
@@ -67,6 +69,7 @@ void give_start_values() {
     console_settings.send_area_echo = false;
     map_view.window = START_VIEW;
     set_map_clip_window();
+    forget_place_file();
 }
 
 // A settings file that is there but could not be read is not replaced by the defaults that this run uses.
@@ -149,6 +152,7 @@ int run_kartova(std::span<const std::string> arguments) {
 }
 
 int exit_program() {
+    if (places_changed) update_place_file();
     remove_file_if_present(TEMP_FILE_NAME);
     remove_file_if_present(TEMP_FILE2_NAME);
     clear_graphics_screen();
