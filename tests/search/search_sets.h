@@ -1,6 +1,6 @@
 // Street file sets for the search tests, written byte by byte with their addresses and names: the streets
-// all sorted (callers give them in order of their smaller y), the name index as KV-INDEX builds it or with
-// every name left to be found by scanning.
+// all sorted (callers give them in order of their smaller y), the name index as KV-INDEX builds it, with
+// every name left to be found by scanning, or as the test gives it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,13 +13,16 @@
 #include "support/set_bytes.h"
 #include "view/view_fixture.h"
 
-enum class NameIndex { built, scanned };
+enum class NameIndex { built, scanned, given };
 
 struct SearchSet {
     std::vector<StreetBytes> streets;
     std::vector<AddressBytes> addresses;  // one per street, or none for empty addresses
     std::vector<std::string> names = {"MAIN ST"};
     NameIndex index = NameIndex::scanned;
+    // With NameIndex::given: each name's first and last street, and each street's link to the next.
+    std::vector<std::pair<std::int32_t, std::int32_t>> chain_ends;
+    std::vector<std::int32_t> links;
     StreetHeaderBytes header{};
 };
 
@@ -33,6 +36,13 @@ inline void open_search_set(ViewMachine& view, AreaNumber area, const std::strin
     folder.write(base + ".kv3", kv3_bytes(set.names));
     if (set.index == NameIndex::built) {
         ASSERT_EQ(run_program("kv-index", {base}, folder.path()).status, 0);
+    } else if (set.index == NameIndex::given) {
+        Bytes kv4 = companion_header_bytes("STREET FILE4", static_cast<std::int32_t>(set.names.size()));
+        for (const auto& [first, last] : set.chain_ends) put32(kv4, first), put32(kv4, last);
+        Bytes kv5 = companion_header_bytes("STREET FILE5");
+        for (const std::int32_t link : set.links) put32(kv5, link);
+        folder.write(base + ".kv4", kv4);
+        folder.write(base + ".kv5", kv5);
     } else {
         Bytes kv4 = companion_header_bytes("STREET FILE4", static_cast<std::int32_t>(set.names.size()));
         for (std::size_t name = 0; name < set.names.size(); ++name) put32(kv4, -2), put32(kv4, -1);
