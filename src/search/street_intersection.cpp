@@ -14,6 +14,7 @@
 #include "common/display/screen_save.h"
 #include "mapdata/name_search.h"
 #include "mapdata/record_windows.h"
+#include "search/street_name_search.h"
 #include "view/map_rendering.h"
 #include "view/shown_streets.h"
 #include "view/view_window.h"
@@ -136,4 +137,12 @@ IntersectionEnd intersect_street_names(StreetNameInArea first, StreetNameInArea 
     if (test_batch()) return IntersectionEnd::shown;
     (void)show_message_wait(INTERSECTION_NOT_FOUND);
     return IntersectionEnd::not_found;
+}
+
+void intersection_search() {
+    const StreetNameSearchResult first = street_name_search(StreetNameSearchMode::choose_only);
+    if (first.end != StreetNameSearchEnd::chosen) return;
+    const StreetNameSearchResult second = street_name_search(StreetNameSearchMode::choose_only);
+    if (second.end != StreetNameSearchEnd::chosen) return;
+    (void)intersect_street_names({first.name_number, first.area}, {second.name_number, second.area});
 }

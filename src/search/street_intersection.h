@@ -29,6 +29,10 @@ enum class IntersectionEnd {
     stopped,    // ESC during the walk
 };
 
+// The whole command: the user chooses the first name and then the second with the street name search in its
+// choose-only mode; when either choice ends without a name, the command ends.
+void intersection_search();
+
 // The search for the two names chosen, from "Street names must be different." on: the first point found is
 // marked and named in a notice, then the map screen is restored. The view stays as the search leaves it.
 [[nodiscard]] IntersectionEnd intersect_street_names(StreetNameInArea first, StreetNameInArea second);

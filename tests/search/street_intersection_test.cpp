@@ -272,6 +272,30 @@ TEST_F(StreetIntersection, DeletedStreetsMeetNothingAndASingleSegmentIsFoundWhic
     ASSERT_TRUE(machine().program_ended());
 }
 
+// The whole command: two names chosen by typing; ESC at either choice, or a name that matches nothing,
+// ends it without a search.
+TEST_F(StreetIntersection, TheCommandChoosesBothNamesByTheNameSearch) {
+    open({{7000, 6000, 7100, 6000, 0}, {7100, 6000, 7100, 6100, 1}, {7300, 6000, 7300, 6100, 2}},
+         {"MAIN ST", "MILL RD", "OAK AVE"});
+    machine().run_program([] {
+        for (int run = 0; run < 4; ++run) intersection_search();
+    });
+    machine().enter("main").enter("mill rd");
+    EXPECT_EQ(message_line(), "Intersect: [MAIN ST] [MILL RD]     strike any key");
+    EXPECT_EQ(map_cursor, (Point{7100, 6000}));
+    machine().press(bios_key_for_character(' '));
+    machine().enter("mill").enter("oak");
+    EXPECT_THAT(message_line(), HasSubstr(INTERSECTION_NOT_FOUND));
+    machine().press(bios_key_for_character(' '));
+    machine().press(BIOS_KEY_ESC);
+    EXPECT_THAT(message_line(), HasSubstr("Street Name Search - Enter name:"));
+    machine().enter("oak").enter("elm");
+    EXPECT_THAT(message_line(), HasSubstr("Street name [ELM] not found."));
+    machine().press(bios_key_for_character(' '));
+    ASSERT_TRUE(machine().program_ended());
+    EXPECT_EQ(map_cursor, (Point{7100, 6000}));
+}
+
 TEST_F(StreetIntersection, ESCEndsTheWalkWithoutAWord) {
     std::vector<StreetBytes> streets;
     for (int i = 0; i < 98; ++i) streets.push_back(segment_of_first_name(i));
