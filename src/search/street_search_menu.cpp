@@ -15,7 +15,11 @@
 #include "mapdata/areas.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
+#include "search/address_search.h"
+#include "search/jump_distance.h"
+#include "search/street_intersection.h"
 #include "search/street_name_search.h"
+#include "search/zip_code_search.h"
 #include "view/name_placement.h"
 #include "view/view_control.h"
 
@@ -81,6 +85,10 @@ void street_search_menu() {
             [[maybe_unused]] const StreetNameSearchResult shown = street_name_search(StreetNameSearchMode::show);
             return;
         }
+        case 'A': (void)address_search(); return;
+        case 'I': intersection_search(); return;
+        case 'Z': zip_code_search(); return;
+        case 'J': jump_distance(); return;
         case 'P': print_street_names_on_map(); return;
         case KEY_F1:
             show_help_topic(HelpTopic::street_search);

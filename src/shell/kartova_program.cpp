@@ -25,6 +25,7 @@
 #include "search/identify.h"
 #include "search/move_cursor.h"
 #include "search/nearest.h"
+#include "search/street_search_menu.h"
 #include "shell/adapter_choice.h"
 #include "shell/command_line.h"
 #include "shell/command_line_files.h"
@@ -52,6 +53,7 @@ void reset_memory_areas() {
 // The side commands of the cursor loop that live above the view.
 void wire_cursor_loop_commands() {
     pick_side_commands.identify_under_cursor = identify_under_cursor;
+    pick_side_commands.street_search_menu = street_search_menu;
     pick_side_commands.move_cursor = move_cursor;
     pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end;
 }

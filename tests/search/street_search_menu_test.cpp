@@ -73,6 +73,8 @@ TEST_F(Menu, ShowsItsItemsAndEscEndsIt) {
 
 // Screen area searches the sub-file set in area B, Major streets only area A itself, Full search from the Main
 // Map; the threshold holds while the menu is open and is given back when it closes.
+constexpr const char* ZIP_PROMPT = "Zip Code Search - (example: 71342 or 606** )  Enter zip code:";
+
 TEST_F(Menu, TheZipSearchsChoiceOfStreetsSetsTheThresholdUntilTheMenuCloses) {
     struct Case {
         bool sub_file;
@@ -91,7 +93,7 @@ TEST_F(Menu, TheZipSearchsChoiceOfStreetsSetsTheThresholdUntilTheMenuCloses) {
         EXPECT_THAT(town_.message_line(), HasSubstr("Search:  Screen area"));
         EXPECT_EQ(town_.message_line().find("Major streets only") != std::string::npos, c.sub_file);
         town_.machine().type(c.keys);
-        EXPECT_TRUE(menu_shown(town_)) << c.keys;
+        EXPECT_THAT(town_.message_line(), HasSubstr(ZIP_PROMPT)) << c.keys;
         EXPECT_EQ(threshold_of_area_a(), c.threshold) << c.keys;
         // The Main Map starts at the set's borders.
         EXPECT_EQ(map_view.window.x1 == 15000 && map_view.window.y1 == 15000, c.keys == "f") << c.keys;
@@ -109,20 +111,20 @@ TEST_F(Menu, EveryWayOutGivesTheThresholdBack) {
     ASSERT_TRUE(town_.ended());
     EXPECT_EQ(threshold_of_area_a(), THRESHOLD_OF_THE_SET);
 
-    // Help leaves the threshold as it was.
+    // Help leaves the threshold as it was, and the zip search follows.
     open_menu();
     town_.press('z');
     town_.machine().press(bios_key_for_function_key(1));
     town_.press('x');
-    EXPECT_TRUE(menu_shown(town_));
+    EXPECT_THAT(town_.message_line(), HasSubstr(ZIP_PROMPT));
     EXPECT_EQ(threshold_of_area_a(), THRESHOLD_OF_THE_SET);
     town_.press_escape();
     ASSERT_TRUE(town_.ended());
 
-    // A name search after the choice; then closing the window in the middle of the menu.
+    // The zip search after the choice; then closing the window in the middle of the menu.
     open_menu();
-    town_.machine().type("zsn");
-    EXPECT_THAT(town_.message_line(), HasSubstr("Street Name Search - Enter name:"));
+    town_.machine().type("zs");
+    EXPECT_THAT(town_.message_line(), HasSubstr(ZIP_PROMPT));
     EXPECT_EQ(threshold_of_area_a(), 32000);
     town_.press_escape();
     ASSERT_TRUE(town_.ended());
