@@ -15,6 +15,8 @@
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
 #include "mapdata/areas.h"
+#include "mapdata/place_file.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/files/file_io.h"
@@ -147,6 +149,7 @@ int run_kartova(std::span<const std::string> arguments) {
 }
 
 int exit_program() {
+    if (places_changed) update_place_file();
     remove_file_if_present(TEMP_FILE_NAME);
     remove_file_if_present(TEMP_FILE2_NAME);
     clear_graphics_screen();
