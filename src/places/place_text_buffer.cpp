@@ -1,11 +1,10 @@
 #include "places/place_text_buffer.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 
 #include "common/base/strings.h"
-#include "platform/files/file_io.h"
-#include "platform/files/text_mode.h"
+#include "mapdata/place_file.h"
 
 namespace {
 
@@ -43,24 +42,6 @@ std::string with_tabs_expanded(std::string_view line) {
         while (expanded.size() % TAB_STOP != 0);
     }
     return expanded;
-}
-
-// The lines of the bytes from the offset on, each without its line feed; the piece after the last line feed is a
-// line when it is not empty.
-std::vector<std::string_view> lines_from(std::span<const std::uint8_t> file, std::size_t offset) {
-    const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
-    std::vector<std::string_view> lines;
-    std::size_t start = offset;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 // Typing in insert mode first makes room; a line that then holds 79 characters or more types its last one at the
@@ -231,25 +212,15 @@ void delete_place_text_line(PlaceTextBuffer& buffer, int line) {
     line_at(buffer, PLACE_TEXT_LAST_LINE).clear();
 }
 
-std::string place_line_of_record(const PlaceRecord& place) {
-    char numbers[16];
-    std::snprintf(numbers, sizeof numbers, "%5d %5d ", place.x, place.y);
-    return numbers + place.type + " " + place.name;
-}
-
-std::vector<std::string> place_text_lines_of_block(std::span<const std::uint8_t> file, std::int64_t offset) {
-    std::vector<std::string> text_lines;
-    if (offset < 0 || static_cast<std::uint64_t>(offset) >= file.size()) return text_lines;
-    const std::vector<std::string_view> lines = lines_from(file, static_cast<std::size_t>(offset));
-    constexpr std::size_t MARKER_AND_PLACE_LINE = 2;
-    for (std::size_t i = MARKER_AND_PLACE_LINE; i < lines.size(); ++i) {
-        if (lines[i].starts_with(PLACE_BLOCK_MARKER)) break;
-        const std::string line = with_tabs_expanded(without_trailing_invisible(lines[i]));
-        if (line.empty()) text_lines.emplace_back();
+std::vector<std::string> place_text_pieces(std::span<const std::string> whole_lines) {
+    std::vector<std::string> pieces;
+    for (const std::string& whole : whole_lines) {
+        const std::string line = with_tabs_expanded(without_trailing_invisible(whole));
+        if (line.empty()) pieces.emplace_back();
         for (std::size_t start = 0; start < line.size(); start += PLACE_TEXT_LINE_LENGTH)
-            text_lines.push_back(without_trailing_invisible(std::string_view(line).substr(start, PLACE_TEXT_LINE_LENGTH)));
+            pieces.push_back(without_trailing_invisible(std::string_view(line).substr(start, PLACE_TEXT_LINE_LENGTH)));
     }
-    return text_lines;
+    return pieces;
 }
 
 PlaceTextFit fill_place_text_buffer(PlaceTextBuffer& buffer, const PlaceRecord& place,
@@ -258,37 +229,18 @@ PlaceTextFit fill_place_text_buffer(PlaceTextBuffer& buffer, const PlaceRecord& 
     while (kept > 0 && visible_length(text_lines[kept - 1]) == 0) --kept;
     if (kept > static_cast<std::size_t>(PLACE_TEXT_MOST_TEXT_LINES)) return PlaceTextFit::too_many_lines;
     buffer = {};
-    text_editor_put_line(buffer, 0, place_line_of_record(place));
+    text_editor_put_line(buffer, 0, format_place_line(place));
     for (std::size_t i = 0; i < kept; ++i) text_editor_put_line(buffer, static_cast<int>(i) + 1, text_lines[i]);
     return PlaceTextFit::fits;
 }
 
-std::vector<std::string> place_text_block_lines(const PlaceTextBuffer& buffer) {
-    int last = PLACE_TEXT_LAST_LINE;
-    while (last > 0 && visible_length(buffer.lines[static_cast<std::size_t>(last)]) == 0) --last;
-    std::vector<std::string> lines;
-    for (int line = 0; line <= last; ++line)
-        lines.push_back(without_trailing_invisible(buffer.lines[static_cast<std::size_t>(line)]));
-    return lines;
-}
-
-PlaceTextLoad load_place_text(PlaceTextBuffer& buffer, const PlaceRecord& place) {
-    std::vector<std::string> text_lines;
-    if (place.text_offset != NO_PLACE_TEXT) {
-        const FileContents file = read_whole_file(place_file_name);
-        if (place_file_name.empty() || file.status != ReadStatus::Ok) return PlaceTextLoad::cannot_read;
-        text_lines = place_text_lines_of_block(file.bytes, place.text_offset);
-    }
-    return fill_place_text_buffer(buffer, place, text_lines) == PlaceTextFit::fits ? PlaceTextLoad::loaded
-                                                                                    : PlaceTextLoad::too_many_lines;
-}
-
-std::vector<std::uint8_t> place_text_block_bytes(const PlaceTextBuffer& buffer) {
-    std::string text = std::string(PLACE_BLOCK_MARKER) + "\n";
-    for (const std::string& line : place_text_block_lines(buffer)) text += line + "\n";
-    std::vector<std::uint8_t> bytes;
-    append_text_mode(bytes, text);
-    return bytes;
+PlaceTextLoad load_place_text(PlaceTextBuffer& buffer, int place_index) {
+    const std::optional<std::vector<std::string>> whole_lines = read_place_text_lines(place_index);
+    if (!whole_lines) return PlaceTextLoad::cannot_read;
+    const std::vector<std::string> pieces = place_text_pieces(*whole_lines);
+    const PlaceRecord& place = place_table[static_cast<std::size_t>(place_index)];
+    return fill_place_text_buffer(buffer, place, pieces) == PlaceTextFit::fits ? PlaceTextLoad::loaded
+                                                                                : PlaceTextLoad::too_many_lines;
 }
 
 bool is_place_text_character(int code) { return code >= ' ' && code <= '~'; }

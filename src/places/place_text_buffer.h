@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,8 +27,6 @@ inline constexpr int PLACE_TEXT_ROWS = 23;
 inline constexpr int PLACE_TEXT_LAST_ROW = PLACE_TEXT_ROWS - 1;
 inline constexpr int PLACE_TEXT_LAST_FIRST_LINE = 79;
 inline constexpr int PLACE_TEXT_LAST_COLUMN = 78;
-// The line at which a block of the place file starts, and at which the text of a place ends.
-inline constexpr std::string_view PLACE_BLOCK_MARKER = "*---";
 
 struct PlaceTextBuffer {
     std::array<std::string, PLACE_TEXT_LINE_COUNT> lines;
@@ -47,35 +44,22 @@ void open_place_text_line(PlaceTextBuffer& buffer, int line);
 // The lines after this one move up one, and line 101 is empty: a line opened and deleted again gives the text back.
 void delete_place_text_line(PlaceTextBuffer& buffer, int line);
 
-// The place line of a place as the editor shows it and a block writes it: x and y right-aligned in five columns,
-// the type and the name, each after one blank.
-[[nodiscard]] std::string place_line_of_record(const PlaceRecord& place);
+// The editor's lines of a block's whole text lines: each has its trailing characters that are not visible cut and
+// its tabs expanded to the next multiple of 8; a line longer than 79 characters then comes in pieces of 79, each a
+// line of its own, so that nothing of it is dropped.
+[[nodiscard]] std::vector<std::string> place_text_pieces(std::span<const std::string> whole_lines);
 
-// The text lines of the block whose marker line starts at the offset of the place file's bytes: the marker and
-// the place line after it are skipped, and the lines up to one that begins with the marker, or up to the end
-// of the file, are the text. Each has its trailing characters that are not visible cut and its tabs expanded
-// to the next multiple of 8; a line longer than 79 characters then comes in pieces of 79, each a line of its
-// own, so nothing of it is dropped. An offset at or past the end gives no lines.
-[[nodiscard]] std::vector<std::string> place_text_lines_of_block(std::span<const std::uint8_t> file,
-                                                                 std::int64_t offset);
-
-// The place's block loaded into the buffer, line 0 its place line; a block with more text lines than the
-// buffer holds after it is refused whole. Trailing lines without a visible character are not counted: a block
-// never keeps them.
+// The place's line (line 0) and its text lines loaded into the buffer; a block with more text lines than the
+// buffer holds after line 0 is refused, the buffer left as it was. Trailing lines without a visible character are
+// not counted: a saved block never keeps them.
 enum class PlaceTextFit { fits, too_many_lines };
 [[nodiscard]] PlaceTextFit fill_place_text_buffer(PlaceTextBuffer& buffer, const PlaceRecord& place,
                                                   std::span<const std::string> text_lines);
 
 // The buffer filled with the place's line and the text of its block in the current place file (none for a place
-// without a block).
+// without a block). A file that cannot be read has been told to the user when the answer is cannot_read.
 enum class PlaceTextLoad { loaded, cannot_read, too_many_lines };
-[[nodiscard]] PlaceTextLoad load_place_text(PlaceTextBuffer& buffer, const PlaceRecord& place);
-
-// The lines that a block of the buffer consists of after its marker line: lines 0 up to the last one that holds
-// a visible character (line 0 at least), each without its trailing characters that are not visible.
-[[nodiscard]] std::vector<std::string> place_text_block_lines(const PlaceTextBuffer& buffer);
-// The block in its written form: the marker line and the lines above, each ended by CR LF.
-[[nodiscard]] std::vector<std::uint8_t> place_text_block_bytes(const PlaceTextBuffer& buffer);
+[[nodiscard]] PlaceTextLoad load_place_text(PlaceTextBuffer& buffer, int place_index);
 
 // The place of the cursor: the first line shown, the cursor's row on the screen and its column.
 struct PlaceTextCursor {

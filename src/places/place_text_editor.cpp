@@ -1,7 +1,9 @@
 #include "places/place_text_editor.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "common/console/console_settings.h"
@@ -13,7 +15,9 @@
 #include "common/display/adapter.h"
 #include "common/display/cell_text.h"
 #include "common/display/screen_save.h"
+#include "mapdata/place_file.h"
 #include "mapdata/place_table.h"
+#include "mapdata/place_text_update.h"
 #include "places/place_text_buffer.h"
 #include "platform/files/appending.h"
 #include "platform/pc/quit_requests.h"
@@ -84,7 +88,8 @@ void rebuild_screen(const PlaceTextEditing& editing, ShownRows& shown) {
 }
 
 void send_block(const PlaceTextEditing& editing, std::string_view file_name) {
-    if (append_to_file(file_name, place_text_block_bytes(editing.buffer))) return;
+    const std::string block = place_text_block(editing.buffer.lines);
+    if (append_to_file(file_name, std::span(reinterpret_cast<const std::uint8_t*>(block.data()), block.size()))) return;
     show_message_wait(PLACE_TEXT_OUTPUT_FAILED);
     show_key_line();
 }
@@ -134,13 +139,27 @@ KeyCode key_at_cursor(const PlaceTextEditing& editing) {
     return key;
 }
 
-void run_text_editor(PlaceTextEditing& editing) {
+// F7. With no place file chosen yet the user names one on a cleared screen first.
+PlaceTextSave save_text(const PlaceTextEditing& editing, int place_index) {
+    std::string typed;
+    if (place_file_name.empty()) {
+        reset_message_area();
+        print_message_line(NO_PLACE_FILE_CHOSEN);
+        typed = prompt_place_file_name();
+        if (typed.empty()) return {};
+    }
+    return save_place_text(place_index, editing.buffer.lines, typed);
+}
+
+enum class EditorEnd { left, saved, saved_and_moved };
+
+EditorEnd run_text_editor(PlaceTextEditing& editing, int place_index) {
     ShownRows shown;
     rebuild_screen(editing, shown);
     for (;;) {
         const KeyCode key = key_at_cursor(editing);
-        if (key == KEY_ESC && quit_requested()) return;
-        if (key == function_key(2)) return;
+        if (key == KEY_ESC && quit_requested()) return EditorEnd::left;
+        if (key == function_key(2)) return EditorEnd::left;
         if (const std::optional<PlaceTextKey> change = text_key(key)) {
             apply_place_text_key(editing, *change, static_cast<char>(key));
             show_changed_rows(editing, shown);
@@ -155,6 +174,11 @@ void run_text_editor(PlaceTextEditing& editing) {
             break;
         case function_key(3): send_to_printer(editing); break;
         case function_key(4): send_to_send_area(editing); break;
+        case function_key(7):
+            if (const PlaceTextSave saved = save_text(editing, place_index); saved.saved)
+                return saved.moved ? EditorEnd::saved_and_moved : EditorEnd::saved;
+            rebuild_screen(editing, shown);
+            break;
         case function_key(10): rebuild_screen(editing, shown); break;
         default: break;
         }
@@ -167,12 +191,16 @@ void edit_place_text(int place_index) {
     if (place_index < 0 || place_index >= place_count) return;
     PlaceTextEditing editing;
     editing.insert_mode = editor_insert_mode;
-    switch (load_place_text(editing.buffer, place_table[static_cast<std::size_t>(place_index)])) {
+    switch (load_place_text(editing.buffer, place_index)) {
     case PlaceTextLoad::loaded: break;
-    case PlaceTextLoad::cannot_read: show_message_wait(PLACE_FILE_UNREADABLE); return;
+    case PlaceTextLoad::cannot_read: return;
     case PlaceTextLoad::too_many_lines: show_message_wait(PLACE_TEXT_BUFFER_TOO_SMALL); return;
     }
-    run_text_editor(editing);
+    const EditorEnd end = run_text_editor(editing, place_index);
     editor_insert_mode = editing.insert_mode;
-    redraw_map_keep_labels();
+    // A place that moved has its name placed anew, where a redraw that keeps the labels would leave it behind.
+    if (end == EditorEnd::saved_and_moved)
+        redraw_map();
+    else
+        redraw_map_keep_labels();
 }

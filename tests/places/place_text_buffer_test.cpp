@@ -1,13 +1,18 @@
 // The place text editor's buffer without a screen: what each key does to the text and the cursor, worked by hand
 // from the editor's rules; the loader's lines, whole for the marker test and kept in pieces of 79 when longer;
-// the 101 text lines that the buffer holds after the place line; and the block that a buffer gives.
+// and the 101 text lines that the buffer holds after the place line.
 #include "places/place_text_buffer.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "mapdata/place_file.h"
+#include "mapdata/place_table.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -203,52 +208,85 @@ TEST(PlaceTextLines, OutOfRangeLineNumbersAreTakenAsZeroOrIgnored) {
     EXPECT_EQ(text_editor_get_line(buffer, 101), repeated('x', 79));
 }
 
-// A head before the first marker, then two blocks, written with CR LF.
-constexpr std::string_view TWO_BLOCKS = "my places\r\n"
-                                        "*---\r\n"
-                                        "  120   340 HOTEL Grand Hotel Central\r\n"
-                                        "first line   \r\n"
-                                        "\r\n"
-                                        "a\tb\r\n"
-                                        "in the middle *--- is text\r\n"
-                                        "*---\r\n"
-                                        "    5     6 PARK Green\r\n"
-                                        "last line without its end";
-constexpr std::int64_t FIRST_BLOCK = 11;
-constexpr std::int64_t SECOND_BLOCK = 11 + 6 + 39 + 15 + 2 + 5 + 28;
+// A place file in a folder of the test's own, made current, and the table loaded from it.
+class PlaceFileLoaded : public ::testing::Test {
+protected:
+    void TearDown() override {
+        forget_place_file();
+        std::filesystem::current_path(old_folder_);
+    }
+    void load(std::string_view text) {
+        std::filesystem::current_path(folder_.path());
+        folder_.write("places.pl", bytes_of(text));
+        ASSERT_TRUE(load_place_file("places.pl"));
+    }
+    // The buffer's lines that are not empty, by number; nothing when it did not load.
+    std::map<int, std::string> loaded(int place) {
+        PlaceTextBuffer buffer;
+        if (load_place_text(buffer, place) != PlaceTextLoad::loaded) return {};
+        return lines_in_use(buffer);
+    }
 
-TEST(PlaceTextLoader, TheLinesOfABlockEndAtALineThatBeginsWithTheMarkerOrAtTheEnd) {
-    const std::vector<std::uint8_t> file = bytes_of(TWO_BLOCKS);
-    EXPECT_EQ(place_text_lines_of_block(file, FIRST_BLOCK),
-              (std::vector<std::string>{"first line", "", "a       b", "in the middle *--- is text"}));
-    EXPECT_EQ(place_text_lines_of_block(file, SECOND_BLOCK), std::vector<std::string>{"last line without its end"});
-    EXPECT_EQ(place_text_lines_of_block(file, static_cast<std::int64_t>(file.size())), std::vector<std::string>{});
-    EXPECT_EQ(place_text_lines_of_block(bytes_of("*---\n    1     2 A B\n"), 0), std::vector<std::string>{});
+private:
+    TestFolder folder_;
+    std::filesystem::path old_folder_ = std::filesystem::current_path();
+};
+
+TEST_F(PlaceFileLoaded, TheTextEndsAtALineThatBeginsWithTheMarkerAndHasItsTabsExpanded) {
+    load("my places\r\n"
+         "*---\r\n"
+         "  120   340 HOTEL Grand Hotel Central\r\n"
+         "first line   \r\n"
+         "\r\n"
+         "a\tb\r\n"
+         "*---\r\n"
+         "    5     6 PARK Green\r\n"
+         "last line without its end");
+    EXPECT_EQ(loaded(0), (std::map<int, std::string>{{0, "  120   340 HOTEL Grand Hotel Central"},
+                                                     {1, "first line"},
+                                                     {3, "a       b"}}));
+    EXPECT_EQ(loaded(1), (std::map<int, std::string>{{0, "    5     6 PARK Green"}, {1, "last line without its end"}}));
 }
 
-TEST(PlaceTextLoader, ALongLineIsOneLineForTheMarkerTestAndComesInPiecesOf79) {
-    const std::string long_place_line = "  100   200 HOTEL " + repeated('n', 90);
-    const std::string text = "*---\n" + long_place_line + "\n" +
-                             repeated('a', 79) + "*--- not a marker\n" +  // the second piece begins with it
-                             repeated('b', 170) + "\n" +
-                             "\t" + repeated('c', 75) + "\n" +  // 83 characters once its tab is expanded
-                             "*---\nnext block\n";
-    EXPECT_EQ(place_text_lines_of_block(bytes_of(text), 0),
-              (std::vector<std::string>{repeated('a', 79), "*--- not a marker", repeated('b', 79), repeated('b', 79),
-                                        repeated('b', 12), repeated(' ', 8) + repeated('c', 71), repeated('c', 4)}));
+TEST_F(PlaceFileLoaded, ALongLineComesInPiecesOf79WithNothingDroppedAndALongPlaceLineIsSkippedWhole) {
+    load("*---\n"
+         "  100   200 HOTEL " + repeated('n', 90) + "\n" +  // the place line is skipped whole
+         repeated('b', 170) + "\n" +
+         "\t" + repeated('c', 75) + "\n" +                     // 83 characters once its tab is expanded
+         "*---\n    1     1 PARK Next\n");
+    EXPECT_EQ(loaded(0), (std::map<int, std::string>{{0, "  100   200 HOTEL " + repeated('n', 29)},
+                                                     {1, repeated('b', 79)},
+                                                     {2, repeated('b', 79)},
+                                                     {3, repeated('b', 12)},
+                                                     {4, repeated(' ', 8) + repeated('c', 71)},
+                                                     {5, repeated('c', 4)}}));
 }
 
-TEST(PlaceTextLoader, TheBufferHoldsTheTextLinesUpTo101AfterThePlaceLine) {
+TEST_F(PlaceFileLoaded, APlaceWithoutABlockHasItsPlaceLineAloneAndAnUnreadableFileLoadsNothing) {
+    load("*---\r\n    1     2 A B\r\n");
+    ASSERT_TRUE(append_place(place_record({30, 40}, "NEW", "Inserted")));
+    EXPECT_EQ(loaded(1), (std::map<int, std::string>{{0, "   30    40 NEW Inserted"}}));
+    place_file_name = "gone.pl";
+    PlaceTextBuffer buffer;
+    EXPECT_EQ(load_place_text(buffer, 0), PlaceTextLoad::cannot_read);
+}
+
+TEST(PlaceTextLimit, TheBufferHoldsTheTextLinesUpTo101AfterThePlaceLine) {
     const PlaceRecord place = place_record({120, 340}, "HOTEL", "Grand Hotel Central");
     const auto lines = [](std::size_t count, std::size_t trailing_blank_lines = 0) {
         std::vector<std::string> text;
         for (std::size_t i = 1; i <= count; ++i) text.push_back("line " + std::to_string(i));
-        text.insert(text.end(), trailing_blank_lines, "");
+        text.insert(text.end(), trailing_blank_lines, "  ");
+        return text;
+    };
+    const auto with_long_line = [&](std::size_t length) {
+        std::vector<std::string> text = lines(99);
+        text.push_back(repeated('z', length));
         return text;
     };
     struct LimitCase {
         const char* name;
-        std::vector<std::string> text;
+        std::vector<std::string> whole_lines;
         PlaceTextFit fit;
     };
     const LimitCase cases[] = {
@@ -257,47 +295,22 @@ TEST(PlaceTextLoader, TheBufferHoldsTheTextLinesUpTo101AfterThePlaceLine) {
         {"blank lines after the last text are not counted", lines(101, 30), PlaceTextFit::fits},
         {"a blank line inside the text counts", [&] { auto t = lines(101); t.insert(t.begin(), ""); return t; }(),
          PlaceTextFit::too_many_lines},
+        {"a long line counts as its pieces: 99 and 79 + 79 + 12", with_long_line(170), PlaceTextFit::too_many_lines},
+        {"99 and 79 + 79", with_long_line(158), PlaceTextFit::fits},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlaceTextBuffer buffer;
         buffer.lines[7] = "before";
-        EXPECT_EQ(fill_place_text_buffer(buffer, place, c.text), c.fit);
+        EXPECT_EQ(fill_place_text_buffer(buffer, place, place_text_pieces(c.whole_lines)), c.fit);
         if (c.fit == PlaceTextFit::too_many_lines) {
             EXPECT_EQ(buffer.lines[7], "before");  // a refused block leaves the buffer alone
             continue;
         }
         EXPECT_EQ(buffer.lines[0], "  120   340 HOTEL Grand Hotel Central");
         EXPECT_EQ(buffer.lines[1], "line 1");
-        EXPECT_EQ(buffer.lines[101], "line 101");
+        EXPECT_NE(buffer.lines[101], "");
     }
-
-    // A long line counts as its pieces: 99 lines and one of 170 characters (79, 79 and 12) make 102.
-    const auto loaded = [&](std::size_t long_line_length) {
-        std::string file = "*---\n  120   340 HOTEL Grand\n";
-        for (const std::string& line : lines(99)) file += line + "\n";
-        file += repeated('z', long_line_length) + "\n";
-        PlaceTextBuffer buffer;
-        return fill_place_text_buffer(buffer, place, place_text_lines_of_block(bytes_of(file), 0));
-    };
-    EXPECT_EQ(loaded(170), PlaceTextFit::too_many_lines);
-    EXPECT_EQ(loaded(158), PlaceTextFit::fits);
-}
-
-TEST(PlaceTextBlock, ThePlaceLineAndTheLinesUpToTheLastVisibleOneEachWithoutTrailingBlanks) {
-    PlaceTextBuffer buffer;
-    buffer.lines[0] = "  100   200 HOTEL Inn";
-    buffer.lines[1] = "a  ";
-    buffer.lines[3] = "b";
-    buffer.lines[50] = "   ";
-    EXPECT_EQ(place_text_block_bytes(buffer), bytes_of("*---\r\n  100   200 HOTEL Inn\r\na\r\n\r\nb\r\n"));
-    EXPECT_EQ(place_text_block_lines(PlaceTextBuffer{}), std::vector<std::string>{""});
-}
-
-TEST(PlaceTextBlock, ThePlaceLineHasItsNumbersInFiveColumns) {
-    EXPECT_EQ(place_line_of_record(place_record({120, 340}, "HOTEL", "Grand Hotel Central")),
-              "  120   340 HOTEL Grand Hotel Central");
-    EXPECT_EQ(place_line_of_record(place_record({-5, 12345}, "X", "")), "   -5 12345 X ");
 }
 
 }  // namespace

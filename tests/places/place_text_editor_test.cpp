@@ -1,7 +1,7 @@
 // The full-screen place text editor on the scripted machine, on each adapter: the block on rows 0 to 22 with the
 // key line, what typing, a split and an opened line show, the end marker on the last page, the cursor's two
-// shapes, printing and the send area against their bytes written by hand, leaving without a save, and the blocks
-// that are not opened.
+// shapes, printing, the send area and saving against file bytes written by hand, leaving without a save, and the
+// blocks that are not opened.
 #include "places/place_text_editor.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "common/console/echoes.h"
+#include "mapdata/place_file.h"
 #include "mapdata/place_table.h"
+#include "mapdata/store_dialogue.h"
 #include "platform/pc/printer_port.h"
 #include "places/place_text_buffer.h"
+#include "shell/store_dialogue_on_console.h"
 #include "view/map_rendering.h"
 #include "support/screen_reading.h"
 #include "view/view_fixture.h"
@@ -51,18 +54,16 @@ protected:
         settings.compass_on = 0;
         settings.scale_bar_on = 0;
         editor_insert_mode = false;
+        route_store_dialogue_to_console();
         view_.console.folder.write("hotels.pl", bytes_of(PLACE_FILE));
-        place_file_name = "hotels.pl";
-        PlaceRecord hotel = place_record({120, 340}, "HOTEL", "Grand Hotel Central");
-        hotel.text_offset = 0;
-        ASSERT_TRUE(append_place(hotel));
-        ASSERT_TRUE(append_place(place_record({7000, 7000}, "PARK", "Green")));
-        place_table[1].text_offset = 77;
+        ASSERT_TRUE(load_place_file("hotels.pl"));
+        ASSERT_EQ(place_count, 2);
         redraw_map();
     }
     void TearDown() override {
-        place_file_name.clear();
+        forget_place_file();
         editor_insert_mode = false;
+        store_dialogue = {};
     }
 
     ScriptedMachine& machine() { return view_.console.machine; }
@@ -194,6 +195,7 @@ TEST_P(PlaceTextEditor, ABlockTooLongForTheBufferIsToldAndNothingOpens) {
     std::string long_file = "*---\r\n  120   340 HOTEL Grand Hotel Central\r\n";
     for (int line = 1; line <= 102; ++line) long_file += "line " + std::to_string(line) + "\r\n";
     view_.console.folder.write("hotels.pl", bytes_of(long_file));
+    ASSERT_TRUE(load_place_file("hotels.pl"));
     const std::vector<std::string> map_rows = machine().screen_rows();
 
     open_editor(0);
@@ -207,9 +209,68 @@ TEST_P(PlaceTextEditor, ABlockTooLongForTheBufferIsToldAndNothingOpens) {
 TEST_P(PlaceTextEditor, APlaceFileThatCannotBeReadIsTold) {
     place_file_name = "missing.pl";
     open_editor(0);
-    expect_notice(PLACE_FILE_UNREADABLE);
+    expect_notice("*** Can't read place file *** ");
     machine().press(key(' '));
     EXPECT_TRUE(machine().program_ended());
+}
+
+TEST_P(PlaceTextEditor, F7SavesTheBlockInPlaceAndMovesTheOffsetsOfTheBlocksAfterIt) {
+    open_editor(0);
+    machine().press(bios_key_word(0x50, 0)).press(bios_key_word(0x50, 0)).press(bios_key_word(0x4F, 0)).type("!");
+    machine().press(function(7));
+    ASSERT_TRUE(machine().program_ended());
+    // The tab comes back as the blanks the editor showed; the block is 6 + 39 + 16 + 2 + 17 = 80 bytes long.
+    EXPECT_EQ(file(), bytes_of("*---\r\n"
+                               "  120   340 HOTEL Grand Hotel Central\r\n"
+                               "Main Street 12\r\n"
+                               "\r\n"
+                               "rooms   suites!\r\n"
+                               "*---\r\n"
+                               " 7000  7000 PARK Green\r\n"));
+    EXPECT_EQ(place_table[0].text_offset, 0);
+    EXPECT_EQ(place_table[1].text_offset, 80);
+    EXPECT_FALSE(places_changed);
+    EXPECT_NE(row(0), PLACE_LINE);
+}
+
+TEST_P(PlaceTextEditor, NewNumbersOnThePlaceLineMoveThePlace) {
+    open_editor(0);
+    machine().press(bios_key_word(0x48, 0)).type("  500 ").press(function(7));  // Up to line 0, over "  120 "
+    ASSERT_TRUE(machine().program_ended());
+    EXPECT_EQ(place_table[0].x, 500);
+    EXPECT_EQ(place_table[0].y, 340);
+    EXPECT_EQ(place_table[0].name, "Grand Hotel Central");
+    EXPECT_EQ(file(), bytes_of("*---\r\n"
+                               "  500   340 HOTEL Grand Hotel Central\r\n"
+                               "Main Street 12\r\n"
+                               "\r\n"
+                               "rooms   suites\r\n"
+                               "*---\r\n"
+                               " 7000  7000 PARK Green\r\n"));
+}
+
+TEST_P(PlaceTextEditor, WithoutAPlaceFileF7AsksForOneAndRefusesAFileThatIsThere) {
+    forget_place_file();
+    ASSERT_TRUE(append_place(place_record({30, 40}, "CAFE", "Corner")));
+    open_editor(0);
+    EXPECT_EQ(row(0), "   30    40 CAFE Corner");
+    machine().type("Open late").press(function(7));  // over line 1
+    EXPECT_EQ(row(3).substr(1, NO_PLACE_FILE_CHOSEN.size()), NO_PLACE_FILE_CHOSEN);  // in the map frame
+    EXPECT_EQ(row(24).substr(0, 20), "Enter the filename: ");
+    machine().enter("hotels.txt");  // hotels.pl is there: refused, and the editing goes on
+    expect_notice("*** Problem creating the new place file *** ");
+    machine().press(key(' '));
+    EXPECT_EQ(row(0), "   30    40 CAFE Corner");
+    EXPECT_EQ(row(1).substr(0, 8), "Open lat");
+    expect_key_line();
+    EXPECT_EQ(file(), bytes_of(PLACE_FILE));
+
+    machine().press(function(7)).enter("cafes");
+    ASSERT_TRUE(machine().program_ended());
+    EXPECT_EQ(view_.console.folder.read("cafes.pl"), bytes_of("*---\r\n   30    40 CAFE Corner\r\nOpen late\r\n"));
+    EXPECT_EQ(place_file_name, "cafes.pl");
+    EXPECT_EQ(place_table[0].text_offset, 0);
+    EXPECT_EQ(file(), bytes_of(PLACE_FILE));
 }
 
 ON_ALL_THREE_ADAPTERS(PlaceTextEditor);
