@@ -5,6 +5,7 @@
 #include "mapdata/store_dialogue.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
+#include "platform/files/replacement_journal.h"
 
 std::array<AreaDescriptor, AREA_COUNT> memory_areas;
 AreaNumber current_area = AreaNumber::A;
@@ -162,6 +163,7 @@ bool open_street_set(AreaNumber area) {
     current_area = area;
     AreaDescriptor& descriptor = area_descriptor(area);
     const std::string cut_name = cut_name_at_first_dot(descriptor.base_name);
+    (void)settle_interrupted_replacements(descriptor.base_name);  // what a stopped writer left half done
     if (!file_exists(set_path(area, SetFile::Streets)) || !file_exists(set_path(area, SetFile::Names))) {
         store_dialogue.notice("File " + cut_name + " not found.");
         return create_street_set(area);

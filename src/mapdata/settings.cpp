@@ -37,6 +37,7 @@ struct SettingsFileBytes {
 };
 
 SettingsFileBytes read_settings_file() {
+    (void)settle_interrupted_replacements(SETTINGS_FILE_NAME);  // what a stopped writer left half done
     const PathLookup lookup = look_up_existing_path(SETTINGS_FILE_NAME);
     if (lookup.state == PathState::Absent) return {};
     OpenFile file;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "common/base/geometry.h"
 #include "mapdata/street_numbers.h"
@@ -21,8 +22,10 @@ extern std::array<std::int16_t, NEAR_LIST_SLOTS> places_near_cursor;
 // the house number search, the editors' choices): at most 19 global numbers in walking order, ended by -1.
 extern std::array<StreetNumber, NEAR_LIST_SLOTS> streets_near_cursor;
 
-// The streets that a search near a point looks at.
-enum class StreetFilter { All };
+// The streets that a search near a point looks at: every shown street, or only the marked ones among the
+// shown streets of types 1 to 7, the streets a route can be built on (the marks in the layout of
+// search/street_marks.h, made and filled by the caller).
+enum class StreetFilter { All, MarkedOnly };
 
 struct NearestStreet {
     StreetNumber number;
@@ -31,12 +34,22 @@ struct NearestStreet {
 
 // The street nearest the point among the view's shown streets that cross the box of half size view height /
 // 128 (at least 2) around it; the first of equal distances wins. Nothing when none does. The walk narrows
-// the bands of the areas to the box and then puts them back as it found them.
+// the bands of the areas to the box and then puts them back as it found them. The marks are read with
+// StreetFilter::MarkedOnly only.
 [[nodiscard]] std::optional<NearestStreet> find_nearest_street(Point near, const StreetWalkView& view,
-                                                               StreetFilter filter);
+                                                               StreetFilter filter,
+                                                               std::span<const std::uint8_t> marks = {});
 
-// The index of the drawn place nearest the cursor inside the box of half size 2 % of the view height (at least
-// 1) around it, -1 when none is; fills places_near_cursor.
+// Fills streets_near_cursor with the view's shown streets that cross the box of half size view height / 64
+// (at least 2) around the point, the first 19 in walking order; the number listed. The bands are put back
+// as the walk found them.
+int collect_streets_near_cursor(Point near, const StreetWalkView& view);
+
+// The index of the drawn place nearest the point inside the box of half size 2 % of the view height (at least
+// 1) around it, the first of equal distances; -1 when none is. Fills places_near_cursor with the drawn
+// places of the box in table order, the nearest one chosen among all of them.
+[[nodiscard]] int find_nearest_place_at(Point near);
+// The same around the cursor.
 [[nodiscard]] int find_nearest_place();
 
 // Join: the cursor moves to end A of the nearest street when it lies strictly nearer than end B, else to end B.

@@ -10,12 +10,14 @@
 #include "common/console/popup_menu.h"
 #include "common/console/text_output.h"
 #include "common/display/map_frame.h"
+#include "common/display/map_text.h"
 #include "common/display/screen_save.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/pc/quit_requests.h"
 #include "search/cursor_position.h"
+#include "search/identify.h"
 #include "search/move_cursor.h"
 #include "shell/clear_memory.h"
 #include "shell/dos_shell.h"
@@ -72,6 +74,11 @@ LoopGoesOn run_command(KeyCode key) {
     switch (key) {
     case KEY_F1:
         show_help_box();
+        show_bar_highlighting(key);
+        break;
+    case 'I':
+        identify_under_cursor();
+        erase_last_text();
         show_bar_highlighting(key);
         break;
     case 'M':

@@ -22,6 +22,7 @@
 #include "platform/files/file_io.h"
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/quit_requests.h"
+#include "search/identify.h"
 #include "search/move_cursor.h"
 #include "search/nearest.h"
 #include "shell/adapter_choice.h"
@@ -50,6 +51,7 @@ void reset_memory_areas() {
 
 // The side commands of the cursor loop that live above the view.
 void wire_cursor_loop_commands() {
+    pick_side_commands.identify_under_cursor = identify_under_cursor;
     pick_side_commands.move_cursor = move_cursor;
     pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end;
 }
@@ -67,6 +69,7 @@ void give_start_values() {
     console_settings.send_area_echo = false;
     map_view.window = START_VIEW;
     set_map_clip_window();
+    forget_place_file();
 }
 
 // A settings file that is there but could not be read is not replaced by the defaults that this run uses.

@@ -167,6 +167,7 @@ bool save_screen_image(std::string_view image_file, std::string_view data_file) 
 
 bool restore_screen_image(std::string_view image_file, std::string_view data_file) {
     show_prompt_line("Restoring Screen...");
+    (void)settle_interrupted_replacements(data_file);  // what a stopped writer left half done
     const FileContents data = read_whole_file(data_file);
     if (data.status != ReadStatus::Ok) {
         (void)show_message_wait(FILE_NOT_FOUND_NOTICE);

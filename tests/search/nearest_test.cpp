@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "mapdata/settings.h"
 #include "view/cursor_pick_loop.h"
@@ -76,6 +77,29 @@ TEST_F(NearCursor, OnlyDrawnPlacesInTheBoxCountAndTheNearestIsChosen) {
     map_cursor = {7200, 6300};
     EXPECT_EQ(find_nearest_place(), -1);
     EXPECT_EQ(places_near_cursor[0], -1);
+    EXPECT_EQ(find_nearest_place_at({7125, 6110}), 1);
+    EXPECT_EQ(map_cursor, (Point{7200, 6300}));
+}
+
+// The box of the list is 50 units each way: from 6069 only the street at 6020 crosses it, and none from 6500;
+// of 25 crossing streets the first 19 in walking order are listed.
+TEST_F(NearCursor, TheStreetsNearAPointAreTheFirst19CrossingItsBox) {
+    const StreetWalkView view = street_walk_view();
+    EXPECT_EQ(collect_streets_near_cursor({7200, 6069}, view), 1);
+    EXPECT_EQ(streets_near_cursor[0], StreetNumber{2});
+    EXPECT_EQ(streets_near_cursor[1], StreetNumber{-1});
+    EXPECT_EQ(collect_streets_near_cursor({7200, 6500}, view), 0);
+    EXPECT_EQ(streets_near_cursor[0], StreetNumber{-1});
+
+    std::vector<StreetBytes> crowded;
+    for (int i = 0; i < 22; ++i) crowded.push_back({7000, 6000 + i, 7400, 6000 + i, 0});
+    view_.open_set(AreaNumber::B, "crowded", crowded);
+    EXPECT_EQ(collect_streets_near_cursor({7200, 6003}, view), 19);
+    // Area A's three, then B's first 16.
+    EXPECT_EQ(streets_near_cursor[2], StreetNumber{2});
+    EXPECT_EQ(streets_near_cursor[3], street_number(AreaNumber::B, 0));
+    EXPECT_EQ(streets_near_cursor[18], street_number(AreaNumber::B, 15));
+    EXPECT_EQ(streets_near_cursor[19], StreetNumber{-1});
 }
 
 TEST_F(NearCursor, JoinInTheCursorLoopPutsTheCursorOnTheNearerEndAndLeavesTheBar) {

@@ -247,7 +247,7 @@ TEST_F(CommandLoop, WithAutoScrollTheCursorLeavingTheViewMovesItAndShowsTheBarAg
 
 TEST_F(CommandLoop, UnwiredHotKeysDoNothing) {
     const std::string screen = kartova.machine.screen();
-    kartova.machine.type("SIREFO*");
+    kartova.machine.type("SREFO*");
     EXPECT_EQ(kartova.machine.screen(), screen);
     EXPECT_FALSE(kartova.status());
 }

@@ -33,10 +33,10 @@ struct PromptCase {
 };
 
 // The label screen's "Enter text here:" opened with Insert, and the circle's "Enter radius in mile(s):" opened by
-// any key on its bar. At the prompt come keys that the line editor ignores or takes back, and one it keeps.
+// INSERT on its bar once F1 has taken the centre. At the prompt come keys that the line editor ignores or takes back, and one it keeps.
 const PromptCase PROMPTS[] = {
     {"text", "Escape l Insert", "Up F2 Delete Home Tab Insert a BackSpace b", "Escape Escape q y"},
-    {"radius", "Escape l c i F1 Up", "F2 Delete Home Tab Insert 5 BackSpace Up", "Escape Escape q y"},
+    {"radius", "Escape l c F1 i", "Up F2 Delete Home Tab Insert 5 BackSpace Up", "Escape Escape q y"},
 };
 
 // One run of the program, in a display and a folder of its own.
@@ -64,6 +64,7 @@ void start_program(ProgramInWindow& run, const std::string& adapter_option, std:
     wrapper.insert(wrapper.end(), {program_path("kartova").string(), adapter_option, "town.kv1"});
     run.program.emplace(wrapper, std::vector<std::string>{"DISPLAY=" + run.display.name()}, 1, run.folder.path());
     ASSERT_TRUE(run.display.focus_program_window()) << run.name;
+    ASSERT_TRUE(wait_until_idle(run.program->pid())) << run.name;
 }
 
 // Types the keys into every window at once, each with a tenth of a second after it.

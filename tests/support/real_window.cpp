@@ -136,3 +136,32 @@ std::optional<double> process_cpu_seconds(pid_t pid) {
     if (!fields) return std::nullopt;
     return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
+
+namespace {
+
+// The processor time of the process and of its children (a program run under strace is strace's child).
+std::optional<double> cpu_seconds_with_children(pid_t pid) {
+    std::optional<double> total = process_cpu_seconds(pid);
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    for (pid_t child = 0; total && children >> child;) {
+        const std::optional<double> used = process_cpu_seconds(child);
+        if (used) *total += *used;
+    }
+    return total;
+}
+
+}  // namespace
+
+bool wait_until_idle(pid_t pid, std::chrono::milliseconds patience) {
+    constexpr int QUIET_ROUNDS = 3;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::optional<double> last = cpu_seconds_with_children(pid);
+    for (int quiet = 0; quiet < QUIET_ROUNDS;) {
+        if (!last || std::chrono::steady_clock::now() > deadline) return false;
+        ::usleep(100'000);
+        const std::optional<double> now = cpu_seconds_with_children(pid);
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+    return true;
+}

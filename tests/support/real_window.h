@@ -70,3 +70,7 @@ private:
 // The processor time that the process and all its threads have used so far, user and system, in seconds (counted
 // in the clock ticks of /proc, a hundredth of a second here); nothing when it cannot be read.
 [[nodiscard]] std::optional<double> process_cpu_seconds(pid_t pid);
+// Waits until the process (with its children) has used no processor time for a few tenths of a second, as a program does once it
+// waits for the user; false when that does not come within the time. Keys typed before it could arrive while
+// the window is still taking the focus, and a key down at that moment is taken for one held at Alt-Tab.
+[[nodiscard]] bool wait_until_idle(pid_t pid, std::chrono::milliseconds patience = std::chrono::seconds(20));

@@ -44,7 +44,8 @@ FileContents read_whole_file(std::string_view dos_path) {
         if (lookup.state == PathState::Unknown) contents.status = ReadStatus::Failed;
         return contents;
     }
-    const int fd = ::open(lookup.host.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a pipe would wait for a writer; only a regular file is then read.
+    const int fd = ::open(lookup.host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         contents.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::CannotOpen;
         return contents;
@@ -83,7 +84,7 @@ FileContents read_whole_file(std::string_view dos_path) {
 bool file_can_be_read(std::string_view dos_path) {
     const std::optional<std::string> host = resolve_existing_path(dos_path);
     if (!host) return false;
-    const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(host->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
     const bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0444) != 0;

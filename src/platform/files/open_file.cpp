@@ -34,7 +34,7 @@ bool OpenFile::open_existing(std::string_view dos_path, OpenMode mode) {
     const std::optional<std::string> host = resolve_existing_path(dos_path);
     if (!host) return false;
     const int flags = mode == OpenMode::ReadWrite ? O_RDWR : O_RDONLY;
-    const int fd = ::open(host->c_str(), flags | O_CLOEXEC);
+    const int fd = ::open(host->c_str(), flags | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
     // No read bit means unreadable, for root as well.

@@ -13,18 +13,17 @@
 
 namespace {
 
-constexpr std::string_view STAGED_SUFFIX = ".new";
-constexpr std::string_view ASIDE_SUFFIX = ".old";
-
-// Staged files of replacements that have not been committed; removed when the program ends, however it ends.
+// Staged files and journals of replacements that have not been committed; removed when the program ends,
+// however it ends, the latest first, so that a journal goes only after the files it names.
 std::vector<std::string>& pending_staged_files() {
     static std::vector<std::string> files;
     return files;
 }
 
 void remove_pending_staged_files() {
-    for (const std::string& file : pending_staged_files()) ::unlink(file.c_str());
-    pending_staged_files().clear();
+    std::vector<std::string>& files = pending_staged_files();
+    for (auto file = files.rbegin(); file != files.rend(); ++file) ::unlink(file->c_str());
+    files.clear();
 }
 
 // The list is made before the handler is registered, so that at exit it is destroyed only after the handler ran.
@@ -51,24 +50,15 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-std::string folder_of(const std::string& host) {
-    const size_t slash = host.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : host.substr(0, slash);
-}
-
-bool sync_folder(const std::string& host) {
-    const int fd = ::open(folder_of(host).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    return ::close(fd) == 0 && synced;
-}
-
 enum class Presence { Absent, Present, Unknown };
 
-Presence presence_of(const std::string& host) {
+// A target that stands must be a file (or a link to one): a folder is never moved aside or removed.
+Presence presence_of(const std::string& host, bool& is_file) {
     struct stat info {};
-    if (::lstat(host.c_str(), &info) == 0) return Presence::Present;
+    if (::lstat(host.c_str(), &info) == 0) {
+        is_file = S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
+        return Presence::Present;
+    }
     return errno == ENOENT ? Presence::Absent : Presence::Unknown;
 }
 
@@ -78,8 +68,19 @@ bool move(const std::string& from, const std::string& to) { return ::rename(from
 
 FileReplacement::~FileReplacement() { abandon(); }
 
+bool FileReplacement::settle_group_of(std::string_view target) {
+    const std::string group = cut_name_at_first_dot(target);
+    for (const std::string& settled : settled_groups_)
+        if (equal_ignoring_case(settled, group)) return true;
+    if (!settle_interrupted_replacements(target)) return false;
+    settled_groups_.push_back(group);
+    return true;
+}
+
 bool FileReplacement::stage(std::string_view target, std::span<const std::uint8_t> bytes) {
     failed_target_ = target;
+    failed_while_writing_ = false;
+    if (!settle_group_of(target)) return false;
     const std::optional<std::string> host = resolve_new_path(target);
     if (!host) return false;
     mode_t mode = 0666;
@@ -88,8 +89,21 @@ bool FileReplacement::stage(std::string_view target, std::span<const std::uint8_
     if (replacing) {
         if ((info.st_mode & 0222) == 0 || !S_ISREG(info.st_mode)) return false;
         mode = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return false;
     }
-    Change change{std::string(target), *host, *host + std::string(STAGED_SUFFIX), false};
+    if (!journal_.started()) {
+        if (!journal_.start(*host)) {
+            failed_while_writing_ = !journal_.failed_to_make();
+            return false;
+        }
+        register_staged_file(journal_.path());
+    }
+    Change change{std::string(target), *host, staged_path(*host), false};
+    if (!journal_.note_staged(*host)) {
+        failed_while_writing_ = true;
+        return false;
+    }
     const int fd = ::open(change.staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;
     register_staged_file(change.staged);
@@ -98,17 +112,21 @@ bool FileReplacement::stage(std::string_view target, std::span<const std::uint8_
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
+        failed_while_writing_ = true;
         ::unlink(change.staged.c_str());
         forget_staged_file(change.staged);
         return false;
     }
+    change.size = bytes.size();
     changes_.push_back(std::move(change));
     return true;
 }
 
 void FileReplacement::remove_on_commit(std::string_view target) {
-    if (const std::optional<std::string> host = resolve_existing_path(target))
-        changes_.push_back(Change{std::string(target), *host, "", true});
+    const PathLookup lookup =
+        settle_group_of(target) ? look_up_existing_path(target) : PathLookup{PathState::Unknown, ""};
+    if (lookup.state == PathState::Found) changes_.push_back(Change{std::string(target), lookup.host, "", true});
+    if (lookup.state == PathState::Unknown && unknown_target_.empty()) unknown_target_ = target;
 }
 
 void FileReplacement::set_keystone(std::string_view target) { keystone_ = target; }
@@ -124,9 +142,6 @@ bool FileReplacement::check_targets_writable() {
     return true;
 }
 
-// Where the old file of a target is kept until the new group stands.
-std::string aside_path(const std::string& host) { return host + std::string(ASIDE_SUFFIX); }
-
 // Keeps the old file beside the target under a second name, so that the target itself never goes
 // missing; where the file system has no second names, the old file moves there instead.
 bool keep_old_file(const std::string& host, bool& still_at_target) {
@@ -137,28 +152,11 @@ bool keep_old_file(const std::string& host, bool& still_at_target) {
 }
 
 bool FileReplacement::commit() {
-    if (!check_targets_writable()) return false;
-
-    struct Step {
-        const Change* change;
-        bool had_old = false;  // the old file lies at its aside path
-        bool touched = false;  // the target no longer holds the old file
-    };
-    std::vector<Step> steps;
-    auto fail = [&] {
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            const Change& change = *step->change;
-            // A second name of a file that is still in place goes; a rename onto its own other name would do nothing.
-            if (step->had_old && step->touched) {
-                move(aside_path(change.host), change.host);
-            } else if (step->had_old) {
-                ::unlink(aside_path(change.host).c_str());
-            } else if (step->touched) {
-                move(change.host, change.staged);
-            }
-        }
+    if (!unknown_target_.empty()) {
+        failed_target_ = unknown_target_;
         return false;
-    };
+    }
+    if (!check_targets_writable()) return false;
 
     // The keystone moves aside before anything else changes, so that no reader opens a mixed group.
     std::vector<const Change*> order;
@@ -168,13 +166,62 @@ bool FileReplacement::commit() {
         if (change.target != keystone_) order.push_back(&change);
     const Change* keystone = !order.empty() && order.front()->target == keystone_ ? order.front() : nullptr;
 
+    // What stands at each target is settled, and recorded, before anything moves; old files kept aside
+    // before are no part of this replacement.
+    std::vector<JournalChange> recorded;
     for (const Change* change : order) {
         failed_target_ = change->target;
-        const Presence presence = presence_of(change->host);
-        if (presence == Presence::Unknown) return fail();
+        bool is_file = false;
+        const Presence presence = presence_of(change->host, is_file);
+        if (presence == Presence::Unknown || (presence == Presence::Present && !is_file)) return false;
+        if (::unlink(aside_path(change->host).c_str()) != 0 && errno != ENOENT) return false;
+        recorded.push_back({change->host, change->removal, presence == Presence::Present, change == keystone,
+                            change->size});
+    }
+    if (order.empty()) return true;
+    failed_target_ = order.front()->target;
+    if (!journal_.started()) {
+        if (!journal_.start(order.front()->host)) return false;
+        register_staged_file(journal_.path());
+    }
+    if (!sync_folder_of(order.front()->host) || !journal_.mark_committing(recorded)) {
+        (void)journal_.mark_undoing();
+        return false;
+    }
+
+    struct Step {
+        const Change* change;
+        bool had_old = false;  // the old file lies at its aside path
+        bool touched = false;  // the target no longer holds the old file
+    };
+    std::vector<Step> steps;
+    // Puts the old files back; where that cannot be done, the journal says "undoing" for the next program.
+    auto fail = [&] {
+        bool undone = journal_.mark_undoing();
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            const Change& change = *step->change;
+            // A second name of a file that is still in place goes; a rename onto its own other name would do nothing.
+            if (step->had_old && step->touched) {
+                undone = move(aside_path(change.host), change.host) && undone;
+            } else if (step->had_old) {
+                undone = ::unlink(aside_path(change.host).c_str()) == 0 && undone;
+            } else if (step->touched) {
+                undone = move(change.host, change.staged) && undone;
+            }
+        }
+        if (!undone) {
+            forget_staged_file(journal_.path());
+            journal_.leave_for_next_program();
+        }
+        return false;
+    };
+
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Change* change = order[i];
+        failed_target_ = change->target;
         steps.push_back({change});
         Step& step = steps.back();
-        if (presence == Presence::Present) {
+        if (recorded[i].had_old) {
             bool still_at_target = false;
             if (change == keystone) {
                 if (!move(change->host, aside_path(change->host))) return fail();
@@ -189,7 +236,7 @@ bool FileReplacement::commit() {
             }
         }
         if (change == keystone) {
-            if (!sync_folder(change->host)) return fail();
+            if (!sync_folder_of(change->host)) return fail();
             continue;
         }
         if (!change->removal) {
@@ -199,15 +246,20 @@ bool FileReplacement::commit() {
     }
     if (keystone && !keystone->removal) {
         failed_target_ = keystone->target;
-        if (!sync_folder(keystone->host) || !move(keystone->staged, keystone->host)) return fail();
+        if (!sync_folder_of(keystone->host) || !move(keystone->staged, keystone->host)) return fail();
         steps.front().touched = true;
     }
-    // The new group stands; what is left is tidying, which cannot undo it.
+    // The new group stands; what is left is tidying, which cannot undo it. The journal goes last, and stays
+    // where an old file could not be removed, so that the next program finishes the tidying.
+    bool tidy = true;
     for (const Change& change : changes_) {
         if (!change.staged.empty()) forget_staged_file(change.staged);
-        ::unlink(aside_path(change.host).c_str());
-        (void)sync_folder(change.host);
+        tidy = (::unlink(aside_path(change.host).c_str()) == 0 || errno == ENOENT) && tidy;
+        (void)sync_folder_of(change.host);
     }
+    forget_staged_file(journal_.path());
+    if (tidy) journal_.remove();
+    else journal_.leave_for_next_program();
     changes_.clear();
     failed_target_.clear();
     return true;
@@ -220,4 +272,9 @@ void FileReplacement::abandon() {
         forget_staged_file(change.staged);
     }
     changes_.clear();
+    // Only once its staged files are gone may the journal go: until then it is what names them.
+    if (journal_.started()) {
+        forget_staged_file(journal_.path());
+        journal_.remove();
+    }
 }

@@ -3,9 +3,13 @@
 // Each new file is written beside its target, flushed and synced; nothing of the old files changes until
 // commit(). Commit moves the keystone (the file without which every reader refuses the group) aside
 // first, puts the other files in place (or removes those that the new group no longer has), and puts the
-// keystone in place last. A failure on the way puts the old files back. So a kill at any moment leaves the
-// old group, the new one, or a group without its keystone that every reader refuses while the complete
-// old or new files stand beside it. Files staged but never committed are removed when the program ends.
+// keystone in place last. A failure on the way puts the old files back. Files staged but never committed
+// are removed when the program ends.
+//
+// Throughout, the replacement keeps a journal beside its files (replacement_journal.h), so a kill at any
+// moment, or an undo that fails, leaves files that the next program to open them puts right: the old
+// group, or the new one when every new file was complete. Before it stages a file, a replacement puts
+// right what an earlier one left among that file's group.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/replacement_journal.h"
 
 class FileReplacement {
 public:
@@ -22,10 +28,15 @@ public:
     ~FileReplacement();
 
     // Writes the new contents beside the target and syncs them. False when it could not: the target's
-    // folder is missing, the target is read-only, or a write, sync or close failed.
+    // folder is missing or could not be read, the target is read-only or no file, its group could not be put
+    // right, or a write, sync or close failed.
     [[nodiscard]] bool stage(std::string_view target, std::span<const std::uint8_t> bytes);
+    // True when the last failed stage() could make the new file but not write it whole (a full disk); false
+    // when it could not make it at all.
+    [[nodiscard]] bool failed_while_writing() const { return failed_while_writing_; }
 
-    // The target is to be gone after commit (a file that is not there is no error).
+    // The target is to be gone after commit (a file that is not there is no error). A target that could not
+    // be told absent, or that is a folder, makes commit() fail.
     void remove_on_commit(std::string_view target);
 
     // The target that is moved aside first and put in place last; it must also be staged or removed.
@@ -43,12 +54,18 @@ private:
         std::string host;    // where it lies
         std::string staged;  // the new contents beside it; empty for a removal
         bool removal = false;
+        std::uint64_t size = 0;  // of the new contents
     };
 
+    [[nodiscard]] bool settle_group_of(std::string_view target);
     [[nodiscard]] bool check_targets_writable();
     void abandon();
 
     std::vector<Change> changes_;
     std::string keystone_;
     std::string failed_target_;
+    std::string unknown_target_;  // a removal whose target could not be told absent
+    bool failed_while_writing_ = false;
+    std::vector<std::string> settled_groups_;
+    ReplacementJournal journal_;
 };

@@ -24,10 +24,11 @@ ReadStatus TextFileReader::open(std::string_view dos_path) {
     const PathLookup lookup = look_up_existing_path(dos_path);
     if (lookup.state == PathState::Absent) return ReadStatus::NotFound;
     if (lookup.state == PathState::Unknown) return ReadStatus::Failed;
-    fd_ = ::open(lookup.host.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(lookup.host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return errno == ENOENT ? ReadStatus::NotFound : ReadStatus::CannotOpen;
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && (info.st_mode & 0444) == 0) {  // unreadable for root as well
+    // Only a regular file with a read bit is read, for root as well: a pipe or a device never ends.
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 0444) == 0) {
         ::close(fd_);
         fd_ = -1;
         return ReadStatus::CannotOpen;

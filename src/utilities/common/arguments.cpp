@@ -6,6 +6,8 @@
 
 std::string base_name_argument(std::string_view argument) { return cut_name_at_first_dot(argument); }
 
+bool base_name_is_empty(std::string_view base) { return last_path_component(base).empty(); }
+
 std::optional<BoxArgument> parse_box_arguments(std::span<const std::string_view> values) {
     if (values.size() < 4) return std::nullopt;
     std::int16_t box[4];

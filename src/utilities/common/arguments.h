@@ -12,6 +12,10 @@
 // The argument as a base name: its last component cut at the first ".".
 [[nodiscard]] std::string base_name_argument(std::string_view argument);
 
+// True when the base name gives its files no name of their own ("", ".kv1" cut, or a folder ending in "/"):
+// they would be hidden files named by their extension alone. Such an output name is refused with the usage.
+[[nodiscard]] bool base_name_is_empty(std::string_view base);
+
 struct BoxArgument {
     Box box{0, 0, 32000, 32000};  // normalised
     bool inverse = false;          // the first value was given negative

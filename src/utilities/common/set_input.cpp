@@ -1,5 +1,11 @@
 #include "utilities/common/set_input.h"
 
+#include "platform/files/replacement_journal.h"
+
+void settle_input_files(std::string_view base, std::string_view label) {
+    if (!settle_interrupted_replacements(base)) fatal_file_error(label);
+}
+
 bool street_count_is_sound(const StreetFileHeader& header, const StreetFile& file) {
     return header.street_max >= 0 && header.sort_max >= 0 && header.street_max <= AREA_STREET_LIMIT &&
            file.record_count() >= static_cast<size_t>(header.street_max);

@@ -8,11 +8,11 @@
 #include "common/base/file_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
-#include "platform/files/replacement.h"
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
 #include "utilities/common/set_input.h"
+#include "utilities/common/set_replacement.h"
 #include "utilities/kv-copy/copy_options.h"
 #include "utilities/kv-copy/street_copy.h"
 
@@ -169,41 +169,30 @@ void copy_into(const InputSet& input, const StreetChoice& choice, OutputSet& out
                      });
 }
 
-// The file that could not be written or put in place; the name index stands for both of its files.
-enum class WriteFailure { Streets, Addresses, Names, NameIndex };
-
-[[noreturn]] void fail_to_write(WriteFailure failure) {
-    switch (failure) {
-        case WriteFailure::Streets: fail_with(OUTPUT_STREETS_ERROR);
-        case WriteFailure::Addresses: fail_with(OUTPUT_ADDRESSES_ERROR);
-        case WriteFailure::Names: fail_with(OUTPUT_NAMES_ERROR);
-        case WriteFailure::NameIndex: break;
+// The file that could not be written or put in place; the name index stands for both of its files. A file
+// that could not be made at all was not created.
+[[noreturn]] void fail_to_write(const SetReplacementFailure& failure) {
+    if (!failure.created) fatal_file_error(OUTPUT_FILES_LABEL);
+    switch (failure.file) {
+        case SetFile::Streets: fail_with(OUTPUT_STREETS_ERROR);
+        case SetFile::Addresses: fail_with(OUTPUT_ADDRESSES_ERROR);
+        case SetFile::Names: fail_with(OUTPUT_NAMES_ERROR);
+        case SetFile::NameIndex:
+        case SetFile::StreetChains: break;
     }
     fatal_file_error(OUTPUT_FILES_LABEL);
 }
 
-WriteFailure failure_at(const SetPaths& paths, std::string_view target) {
-    if (target == paths.streets) return WriteFailure::Streets;
-    if (target == paths.addresses) return WriteFailure::Addresses;
-    if (target == paths.names) return WriteFailure::Names;
-    return WriteFailure::NameIndex;
-}
-
 // Puts the new .kv1, .kv2 and .kv3 in place together and removes the stale name index with them. The
 // replacement is given up, and what it staged removed, before a failure ends the program.
-[[nodiscard]] std::optional<WriteFailure> replace_output_set(const SetPaths& paths, OutputSet& output) {
+[[nodiscard]] std::optional<SetReplacementFailure> replace_output_set(std::string_view base, OutputSet& output) {
     const StreetFileHeader& header = output.header;
     output.streets.set_header(encode_street_counts(header.image, header.sort_max, header.street_max));
     output.names.set_header(encode_name_count(output.name_header.image, output.name_header.name_max));
-    FileReplacement replacement;
-    if (!replacement.stage(paths.streets, output.streets.bytes())) return WriteFailure::Streets;
-    if (!replacement.stage(paths.addresses, output.addresses.bytes())) return WriteFailure::Addresses;
-    if (!replacement.stage(paths.names, output.names.bytes())) return WriteFailure::Names;
-    replacement.remove_on_commit(paths.name_index);
-    replacement.remove_on_commit(paths.street_chains);
-    replacement.set_keystone(paths.streets);
-    if (replacement.commit()) return std::nullopt;
-    return failure_at(paths, replacement.failed_target());
+    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()},
+                                {SetFile::Addresses, output.addresses.bytes()},
+                                {SetFile::Names, output.names.bytes()}};
+    return replace_set_without_name_index(base, files);
 }
 
 }  // namespace
@@ -211,7 +200,7 @@ WriteFailure failure_at(const SetPaths& paths, std::string_view target) {
 int main(int argc, char** argv) {
     say("\n--- Street Copy Utility ---");
     say("\n    Version 1.02\n");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(base_name_argument(argv[2]))) {
         show_usage();
         end_program(1);
     }
@@ -224,11 +213,14 @@ int main(int argc, char** argv) {
 
     const SetPaths input_paths = set_paths(input_base);
     const SetPaths output_paths = set_paths(output_base);
+    settle_input_files(input_base, INPUT_FILES_LABEL);
     const InputSet input = load_input_set(input_paths);
     if (paths_name_same_file(input_paths.streets, output_paths.streets)) fatal_file_error(OUTPUT_FILES_LABEL);
+    settle_input_files(output_base, OUTPUT_FILES_LABEL);
     OutputSet output = open_output_set(output_paths, input, input_base, options->names_sub_filename);
     copy_into(input, options->choice, output);
-    if (const std::optional<WriteFailure> failure = replace_output_set(output_paths, output)) fail_to_write(*failure);
+    if (const std::optional<SetReplacementFailure> failed = replace_output_set(output_base, output))
+        fail_to_write(*failed);
     say("\n\nComplete.\n");
     end_program(0);
 }

@@ -1,6 +1,7 @@
 // KV-INDEX: builds the name index of a set (.KV4 and .KV5), with which the map program finds a name's streets
 // without scanning them all.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,14 +44,6 @@ std::int16_t threshold_argument(std::string_view argument) {
     return *threshold;
 }
 
-// A file that exists but is shorter than its header or than its count is a failed read of that file.
-template <size_t RecordSize>
-RecordFile<RecordSize> load_input_file(const std::string& path, std::string_view label) {
-    LoadedFile<RecordSize> loaded = load_record_file<RecordSize>(path);
-    if (!loaded.file) fatal_file_error(label);
-    return std::move(*loaded.file);
-}
-
 void check_name_count(const CompanionFileHeader& header, const NameFile& names) {
     if (header.name_max >= NAME_INDEX_NAME_LIMIT) {
         say_error("\n The name list is too large to process.");
@@ -67,9 +60,10 @@ struct IndexInput {
 
 IndexInput load_index_input(const std::string& base) {
     IndexInput input;
-    input.streets = load_input_file<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), STREETS_LABEL);
+    input.streets = load_record_file_or_fail<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), STREETS_LABEL);
     if (!file_can_be_read(set_file_path(base, SetFile::Addresses))) fatal_file_error(ADDRESSES_LABEL);
-    const NameFile names = load_input_file<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), NAMES_LABEL);
+    const NameFile names =
+        load_record_file_or_fail<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), NAMES_LABEL);
 
     const StreetFileHeader header = decode_street_file_header(input.streets.header());
     end_unless_street_file_header(header);
@@ -88,6 +82,15 @@ void check_output_can_be_created(const std::string& path, std::string_view label
     if (!resolve_new_path(path) || file_is_read_only(path)) fatal_file_error(label);
 }
 
+// An index file that was made but could not be written whole ran out of room; one that could not be made
+// at all (a read-only folder) was not created.
+void stage_index_file(FileReplacement& replacement, const std::string& path, std::span<const std::uint8_t> bytes,
+                      std::string_view label, std::string_view full_disk_message) {
+    if (replacement.stage(path, bytes)) return;
+    if (replacement.failed_while_writing()) fail_with(full_disk_message);
+    fatal_file_error(label);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
     say(text_format("\n\nfile: %s", base.c_str()));
     const std::int16_t threshold = argc > 2 ? threshold_argument(argv[2]) : DEFAULT_INDEX_THRESHOLD;
 
+    settle_input_files(base, STREETS_LABEL);
     const IndexInput input = load_index_input(base);
     const std::string name_index_path = set_file_path(base, SetFile::NameIndex, true);
     const std::string street_chains_path = set_file_path(base, SetFile::StreetChains, true);
@@ -114,10 +118,10 @@ int main(int argc, char** argv) {
     // Without its .KV5 every reader refuses the set, so that file goes in place last.
     FileReplacement replacement;
     replacement.set_keystone(street_chains_path);
-    if (!replacement.stage(name_index_path, index.entries.bytes()))
-        fail_with("\n Not enough disk space for .KV4 output file.");
-    if (!replacement.stage(street_chains_path, index.chains.bytes()))
-        fail_with("\n Not enough disk space for .KV5 output file.");
+    stage_index_file(replacement, name_index_path, index.entries.bytes(), NAME_INDEX_LABEL,
+                     "\n Not enough disk space for .KV4 output file.");
+    stage_index_file(replacement, street_chains_path, index.chains.bytes(), STREET_CHAINS_LABEL,
+                     "\n Not enough disk space for .KV5 output file.");
     countdown.close("reading streets [ done]    ");
     if (!replacement.commit())
         fatal_file_error(replacement.failed_target() == street_chains_path ? STREET_CHAINS_LABEL : NAME_INDEX_LABEL);

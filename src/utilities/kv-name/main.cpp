@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "platform/files/file_io.h"
-#include "platform/files/replacement.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
 #include "utilities/common/set_input.h"
+#include "utilities/common/set_replacement.h"
 #include "utilities/kv-name/name_merge.h"
 
 namespace {
@@ -91,17 +91,14 @@ std::int32_t renumber_streets_with_countdown(NameInput& input, const NameMerge& 
 }
 
 // The new .kv1 and .kv3 replace the old ones together; the name index, which no longer fits, goes with them.
-void replace_names_and_streets(const SetPaths& paths, const StreetFile& streets, const NameFile& names) {
-    FileReplacement replacement;
-    replacement.set_keystone(paths.streets);
-    if (!replacement.stage(paths.streets, streets.bytes())) fatal_file_error(INPUT_LABEL);
-    if (file_is_read_only(paths.names)) copy_file_error(COPY_TARGET_NOT_CREATED);
-    if (!replacement.stage(paths.names, names.bytes())) copy_file_error(COPY_WRITE_ERROR);
-    replacement.remove_on_commit(paths.name_index);
-    replacement.remove_on_commit(paths.street_chains);
-    if (replacement.commit()) return;
-    if (replacement.failed_target() == paths.names) copy_file_error(COPY_WRITE_ERROR);
-    fatal_file_error(INPUT_LABEL);
+void replace_names_and_streets(const std::string& base, const SetPaths& paths, const StreetFile& streets,
+                               const NameFile& names) {
+    const NewSetFile files[] = {{SetFile::Streets, streets.bytes()}, {SetFile::Names, names.bytes()}};
+    const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
+    if (!failed) return;
+    if (failed->file != SetFile::Names) fatal_file_error(INPUT_LABEL);
+    const bool not_created = !failed->created || file_is_read_only(paths.names);
+    copy_file_error(not_created ? COPY_TARGET_NOT_CREATED : COPY_WRITE_ERROR);
 }
 
 }  // namespace
@@ -115,6 +112,7 @@ int main(int argc, char** argv) {
     const std::string base = argv[1];
     say(text_format("\n\nfile: %s", base.c_str()));
     const SetPaths paths = set_paths(base);
+    settle_input_files(base, INPUT_LABEL);
     NameInput input = load_name_input(paths);
 
     const NameMerge merge = merge_names_with_countdown(input);
@@ -126,7 +124,7 @@ int main(int argc, char** argv) {
     say(text_format("\ntotal names at start = %ld", long{input.name_count}));
     say(text_format("\ntotal names after packing = %ld", static_cast<long>(merge.kept_names.size())));
 
-    replace_names_and_streets(paths, input.streets, packed);
+    replace_names_and_streets(base, paths, input.streets, packed);
     say("\nComplete.\n");
     say("\n*** Note: You must run KV-INDEX on this file before using. ***\n");
     end_program(0);

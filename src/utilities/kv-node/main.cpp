@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/files/file_io.h"
-#include "platform/files/replacement.h"
+#include "platform/files/path.h"
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
 #include "utilities/common/set_input.h"
+#include "utilities/common/set_replacement.h"
 #include "utilities/kv-node/address_image.h"
 #include "utilities/kv-node/node_pass.h"
 
@@ -24,14 +25,11 @@ struct SetPaths {
     std::string streets;
     std::string addresses;
     std::string names;
-    std::string name_index;
-    std::string street_chains;
 };
 
 SetPaths set_paths(const std::string& base) {
     return {set_file_path(base, SetFile::Streets), set_file_path(base, SetFile::Addresses),
-            set_file_path(base, SetFile::Names), set_file_path(base, SetFile::NameIndex),
-            set_file_path(base, SetFile::StreetChains)};
+            set_file_path(base, SetFile::Names)};
 }
 
 void show_usage() {
@@ -48,14 +46,18 @@ struct OpenedSet {
 
 bool opens_for_update(const std::string& path) { return file_can_be_read(path) && !file_is_read_only(path); }
 
-// The three files are opened for update, so each must be there, readable and writable.
+// The three files are opened for update, so each must be there, readable and writable. Only a file that
+// surely is not there is reported as not found.
 OpenedSet open_set(const SetPaths& paths) {
     OpenedSet set{load_record_file<STREET_RECORD_SIZE>(paths.streets), read_whole_file(paths.addresses)};
     const bool opened = set.streets.status == ReadStatus::Ok && set.addresses.status == ReadStatus::Ok &&
                         opens_for_update(paths.streets) && opens_for_update(paths.addresses) &&
                         opens_for_update(paths.names);
     if (!opened) {
-        say_error("\n* File not found.");
+        const bool one_missing = look_up_existing_path(paths.streets).state == PathState::Absent ||
+                                 look_up_existing_path(paths.addresses).state == PathState::Absent ||
+                                 look_up_existing_path(paths.names).state == PathState::Absent;
+        if (one_missing) say_error("\n* File not found.");
         fatal_file_error("(input file(s) )");
     }
     return set;
@@ -111,17 +113,14 @@ StreetFile cut_street_file(StreetFile file, const HeaderBytes& header, const std
 }
 
 // The message for the file that could not be written; nothing when the whole set was replaced.
-std::optional<std::string_view> replace_set(const SetPaths& paths, const StreetFile& streets,
+std::optional<std::string_view> replace_set(const std::string& base, const StreetFile& streets,
                                             const AddressImage& addresses) {
     const std::string_view address_error = addresses.extended() ? ADDRESS_EXTENSION_ERROR : DISK_WRITE_ERROR;
-    FileReplacement replacement;
-    if (!replacement.stage(paths.streets, streets.bytes())) return DISK_WRITE_ERROR;
-    if (addresses.changed() && !replacement.stage(paths.addresses, addresses.bytes())) return address_error;
-    replacement.remove_on_commit(paths.name_index);
-    replacement.remove_on_commit(paths.street_chains);
-    replacement.set_keystone(paths.streets);
-    if (!replacement.commit()) return replacement.failed_target() == paths.addresses ? address_error : DISK_WRITE_ERROR;
-    return std::nullopt;
+    std::vector<NewSetFile> files = {{SetFile::Streets, streets.bytes()}};
+    if (addresses.changed()) files.push_back({SetFile::Addresses, addresses.bytes()});
+    const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
+    if (!failed) return std::nullopt;
+    return failed->file == SetFile::Addresses ? address_error : DISK_WRITE_ERROR;
 }
 
 }  // namespace
@@ -137,6 +136,7 @@ int main(int argc, char** argv) {
     say(text_format("\n\nfile in: %s", base.c_str()));
 
     const SetPaths paths = set_paths(base);
+    settle_input_files(base, "(input file(s) )");
     OpenedSet set = open_set(paths);
     const StreetFileHeader header = checked_street_header(set.streets.file);
     std::vector<StreetRecord> streets = read_streets(*set.streets.file, header.street_max);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
 
     create_nodes(streets, addresses);
     const std::optional<std::string_view> write_error =
-        replace_set(paths, cut_street_file(std::move(*set.streets.file), header.image, streets), addresses);
+        replace_set(base, cut_street_file(std::move(*set.streets.file), header.image, streets), addresses);
     if (write_error) fail_with(*write_error);
 
     say(text_format("\n starting street total: %ld ", long{header.street_max}));

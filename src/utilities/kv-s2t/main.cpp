@@ -4,11 +4,11 @@
 // that name whole.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/base/file_helpers.h"
 #include "mapdata/format/street_files.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
@@ -24,6 +24,7 @@
 namespace {
 
 constexpr long COUNTDOWN_STEP = 100;
+constexpr std::string_view OUTPUT_TEXT_ERROR = "\nError writing output text.";
 
 // Room reserved per street line: a little more than a line of a real city takes.
 constexpr size_t STREET_LINE_ROOM = 64;
@@ -41,27 +42,28 @@ void show_usage() {
 struct InputSet {
     StreetFileHeader header;
     StreetFile streets;
-    std::optional<AddressFile> addresses;  // nothing when .kv2 could not be read
+    std::optional<AddressFile> addresses;  // nothing when there is no .kv2
     CompanionFileHeader name_header;
     NameFile names;
 };
 
+// A file of the set that must be there: only one that surely is not there is reported as not found.
 template <size_t RecordSize>
-LoadedFile<RecordSize> load_required_file(const std::string& path, std::string_view label) {
-    if (!file_exists(path)) fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
-    LoadedFile<RecordSize> loaded = load_record_file<RecordSize>(path);
-    if (loaded.status != ReadStatus::Ok) fatal_file_error(label);
-    return loaded;
+RecordFile<RecordSize> load_required_file(const std::string& path, std::string_view label) {
+    if (look_up_existing_path(path).state == PathState::Absent)
+        fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
+    return load_record_file_or_fail<RecordSize>(path, label);
 }
 
-// A .kv2 too short for its header is read as holding no records, so every street has the empty address.
+// Only a .kv2 that surely is not there makes a set without addresses: one that exists but cannot be read
+// would give every street a wrong one. A .kv2 too short for its header holds no records, so every street
+// has the empty address.
 std::optional<AddressFile> load_address_file(const std::string& path) {
     LoadedFile<ADDRESS_RECORD_SIZE> loaded = load_record_file<ADDRESS_RECORD_SIZE>(path);
-    if (loaded.status == ReadStatus::NotFound || loaded.status == ReadStatus::CannotOpen) {
+    if (loaded.status == ReadStatus::NotFound) {
         say("\nAddress file .KV2 is missing. An output file will not be created.");
         return std::nullopt;
     }
-    // Once open, a file that cannot be read to its end would give streets wrong addresses.
     if (loaded.status != ReadStatus::Ok) fatal_file_error("(.KV2 input file )");
     return loaded.file ? std::move(*loaded.file) : AddressFile();
 }
@@ -69,20 +71,17 @@ std::optional<AddressFile> load_address_file(const std::string& path) {
 // The files of the set, read whole; a header cut short or a count that its records do not back is a
 // read error of that file.
 InputSet load_input_set(const std::string& base) {
-    LoadedFile<STREET_RECORD_SIZE> streets =
+    StreetFile streets =
         load_required_file<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), "(.KV1 input file )");
     std::optional<AddressFile> addresses = load_address_file(set_file_path(base, SetFile::Addresses));
-    LoadedFile<NAME_RECORD_SIZE> names =
-        load_required_file<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), "(.KV3 input file )");
+    NameFile names = load_required_file<NAME_RECORD_SIZE>(set_file_path(base, SetFile::Names), "(.KV3 input file )");
 
-    if (!streets.file) fatal_file_error("(.KV1 input file )");
-    const StreetFileHeader header = decode_street_file_header(streets.file->header());
+    const StreetFileHeader header = decode_street_file_header(streets.header());
     end_unless_street_file_header(header);
-    if (!street_count_is_sound(header, *streets.file)) fatal_file_error("(.KV1 input file )");
-    if (!names.file) fatal_file_error("(.KV3 input file )");
-    const CompanionFileHeader name_header = decode_companion_file_header(names.file->header());
-    if (!name_count_is_sound(name_header, *names.file)) fatal_file_error("(.KV3 input file )");
-    return InputSet{header, std::move(*streets.file), std::move(addresses), name_header, std::move(*names.file)};
+    if (!street_count_is_sound(header, streets)) fatal_file_error("(.KV1 input file )");
+    const CompanionFileHeader name_header = decode_companion_file_header(names.header());
+    if (!name_count_is_sound(name_header, names)) fatal_file_error("(.KV3 input file )");
+    return InputSet{header, std::move(streets), std::move(addresses), name_header, std::move(names)};
 }
 
 // The outputs fail here, in the order they would be created, when their folder is missing or a read-only
@@ -131,12 +130,21 @@ std::vector<std::uint8_t> name_text_file(const InputSet& set) {
     return in_text_mode(text);
 }
 
+// A text file that could not be made at all was not created; one that could not be written whole is the
+// output text error.
+void stage_text_file(FileReplacement& replacement, const std::string& path, std::span<const std::uint8_t> text,
+                     std::string_view label) {
+    if (replacement.stage(path, text)) return;
+    if (!replacement.failed_while_writing()) fatal_file_error(label);
+    fail_with(OUTPUT_TEXT_ERROR);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     say("\n---Street to Text Translator ---");
     say("\n    Version 1.01");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(base_name_argument(argv[2]))) {
         show_usage();
         end_program(1);
     }
@@ -144,6 +152,7 @@ int main(int argc, char** argv) {
     const std::string output = base_name_argument(argv[2]);
     say(text_format("\n\nfile in: %s,  file out: %s", input.c_str(), output.c_str()));
 
+    settle_input_files(input, "(.KV1 input file )");
     const InputSet set = load_input_set(input);
     const std::string street_text_path = output + ".tx1";
     const std::string name_text_path = output + ".tx2";
@@ -153,9 +162,9 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> name_text = name_text_file(set);
     FileReplacement replacement;
     replacement.set_keystone(street_text_path);
-    if (!replacement.stage(street_text_path, street_text) || !replacement.stage(name_text_path, name_text) ||
-        !replacement.commit())
-        fail_with("\nError writing output text.");
+    stage_text_file(replacement, street_text_path, street_text, "(.TX1 output file )");
+    stage_text_file(replacement, name_text_path, name_text, "(.TX2 output file )");
+    if (!replacement.commit()) fail_with(OUTPUT_TEXT_ERROR);
     say("\nComplete.\n");
     end_program(0);
 }

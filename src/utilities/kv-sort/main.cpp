@@ -6,10 +6,11 @@
 
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
-#include "platform/files/replacement.h"
+#include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
 #include "utilities/common/set_input.h"
+#include "utilities/common/set_replacement.h"
 #include "utilities/kv-sort/key_sort.h"
 #include "utilities/kv-sort/sorted_output.h"
 
@@ -32,18 +33,12 @@ void show_usage() {
     say("\nExample #2:\n     C:> KV-SORT FILEIN FILEOUT /KV2OFF   <RETURN> ");
 }
 
-template <size_t RecordSize>
-RecordFile<RecordSize> load_input_file(const std::string& path) {
-    LoadedFile<RecordSize> loaded = load_record_file<RecordSize>(path);
-    if (!loaded.file) fatal_file_error(INPUT_LABEL);
-    return std::move(*loaded.file);
-}
-
 // A street count that the .kv1 cannot back is a failed read of that file.
 SortInput load_sort_input(const std::string& base, bool with_addresses) {
     SortInput input;
-    input.streets = load_input_file<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets));
-    if (with_addresses) input.addresses = load_input_file<ADDRESS_RECORD_SIZE>(set_file_path(base, SetFile::Addresses));
+    input.streets = load_record_file_or_fail<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), INPUT_LABEL);
+    const std::string addresses = set_file_path(base, SetFile::Addresses);
+    if (with_addresses) input.addresses = load_record_file_or_fail<ADDRESS_RECORD_SIZE>(addresses, INPUT_LABEL);
     const StreetFileHeader header = decode_street_file_header(input.streets.header());
     if (!street_count_is_sound(header, input.streets)) fatal_file_error(INPUT_LABEL);
     input.street_count = header.street_max;
@@ -94,15 +89,9 @@ SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> 
 
 // The output set's name index described the streets it had before, so it goes with them.
 void replace_output_set(const std::string& out_base, const SortOutput& output) {
-    const std::string streets = set_file_path(out_base, SetFile::Streets);
-    FileReplacement replacement;
-    replacement.set_keystone(streets);
-    if (!replacement.stage(streets, output.streets.bytes()) ||
-        !replacement.stage(set_file_path(out_base, SetFile::Addresses), output.addresses.bytes()))
-        fatal_file_error(OUTPUT_LABEL);
-    replacement.remove_on_commit(set_file_path(out_base, SetFile::NameIndex));
-    replacement.remove_on_commit(set_file_path(out_base, SetFile::StreetChains));
-    if (!replacement.commit()) fatal_file_error(OUTPUT_LABEL);
+    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()},
+                                {SetFile::Addresses, output.addresses.bytes()}};
+    if (replace_set_without_name_index(out_base, files)) fatal_file_error(OUTPUT_LABEL);
 }
 
 void show_totals(const SortOutput& output) {
@@ -115,7 +104,7 @@ void show_totals(const SortOutput& output) {
 
 int main(int argc, char** argv) {
     say("\n---Street Sorting Utility (V1.10) ---");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(argv[2])) {
         show_usage();
         end_program(1);
     }
@@ -127,6 +116,7 @@ int main(int argc, char** argv) {
 
     // The keys are sorted in memory; the name of the work file is kept for those who know it.
     say("\nCreating temporary file: KV-SORT.TMP ...");
+    settle_input_files(in_base, INPUT_LABEL);
     const SortInput input = load_sort_input(in_base, with_addresses);
     std::vector<SortKey> keys = street_sort_keys(input.streets, input.street_count);
     sort_keys_with_countdown(keys);

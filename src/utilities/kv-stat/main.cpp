@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/base/file_helpers.h"
+#include "platform/files/path.h"
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
@@ -26,8 +27,10 @@ void show_usage(const char* program) {
 
 std::int64_t size_or_zero(const std::string& path) { return try_get_file_size(path).value_or(0); }
 
+// Only a file that surely is not there is named as not found.
 [[noreturn]] void fail_to_open(const std::string& path, std::string_view label) {
-    say_error(text_format("\nFile \"%s\" not found.", path.c_str()));
+    if (look_up_existing_path(path).state == PathState::Absent)
+        say_error(text_format("\nFile \"%s\" not found.", path.c_str()));
     fatal_file_error(label);
 }
 
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
         box = *given;
     }
 
+    settle_input_files(base, "(.KV1 input file )");
     const std::string kv1_path = set_file_path(base, SetFile::Streets);
     const std::string kv2_path = set_file_path(base, SetFile::Addresses);
     const std::string kv3_path = set_file_path(base, SetFile::Names);

@@ -9,15 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "common/base/file_helpers.h"
 #include "mapdata/format/street_files.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path.h"
-#include "platform/files/replacement.h"
 #include "platform/files/text_mode.h"
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
+#include "utilities/common/set_input.h"
+#include "utilities/common/set_replacement.h"
 #include "utilities/common/text_exchange.h"
 
 namespace {
@@ -65,9 +65,12 @@ size_t text_file_size(const std::string& path) {
     return facts ? static_cast<size_t>(facts->size) : 0;
 }
 
-// Opens a text file to be read a line at a time in text mode.
+// Opens a text file to be read a line at a time in text mode. Only a file that surely is not there is
+// reported as not found; one that exists but cannot be opened, or whose name could not be looked up, fails
+// as a failed open.
 void open_text_file(TextFileReader& file, const std::string& path, std::string_view label) {
-    if (!file_exists(path)) fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
+    if (look_up_existing_path(path).state == PathState::Absent)
+        fail_with(text_format("\nFile \"%s\" not found.", path.c_str()));
     if (file.open(path) != ReadStatus::Ok) fatal_file_error(label);
 }
 
@@ -128,25 +131,17 @@ void translate_name_lines(TextLineReader& lines, std::int32_t name_max, TextSet&
     countdown.close("writing street names [ done] ");
 }
 
-// The label of the file at which a commit failed; the old name index, removed with the set, counts as
-// part of the .kv1.
-std::string_view output_label(const OutputSet& output, std::string_view target) {
-    for (const OutputFile& file : output)
-        if (file.path == target) return file.label;
-    return output[0].label;
-}
-
 // Puts the new files in place together; the old set's name index no longer fits them and goes with them.
+// A failure is told by the label of its file; the name index counts as part of the .kv1.
 void write_set(const std::string& base, const OutputSet& output, const TextSet& set) {
-    const std::array<std::span<const std::uint8_t>, 3> contents = {set.streets.bytes(), set.addresses.bytes(),
-                                                                   set.names.bytes()};
-    FileReplacement replacement;
-    for (size_t i = 0; i < output.size(); ++i)
-        if (!replacement.stage(output[i].path, contents[i])) fatal_file_error(output[i].label);
-    replacement.remove_on_commit(set_file_path(base, SetFile::NameIndex));
-    replacement.remove_on_commit(set_file_path(base, SetFile::StreetChains));
-    replacement.set_keystone(output[0].path);
-    if (!replacement.commit()) fatal_file_error(output_label(output, replacement.failed_target()));
+    const NewSetFile files[] = {{SetFile::Streets, set.streets.bytes()},
+                                {SetFile::Addresses, set.addresses.bytes()},
+                                {SetFile::Names, set.names.bytes()}};
+    const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
+    if (!failed) return;
+    if (failed->file == SetFile::Addresses) fatal_file_error(output[1].label);
+    if (failed->file == SetFile::Names) fatal_file_error(output[2].label);
+    fatal_file_error(output[0].label);
 }
 
 }  // namespace
@@ -154,7 +149,7 @@ void write_set(const std::string& base, const OutputSet& output, const TextSet& 
 int main(int argc, char** argv) {
     say("\n--- Text to Street  Translator ---");
     say("\n    Version 1.0");
-    if (argc < 3) {
+    if (argc < 3 || base_name_is_empty(base_name_argument(argv[2]))) {
         show_usage();
         end_program(1);
     }
@@ -162,6 +157,7 @@ int main(int argc, char** argv) {
     const std::string base = base_name_argument(argv[2]);
     say(text_format("\n\nfile in: %s,  file out: %s", input.c_str(), base.c_str()));
 
+    settle_input_files(input, "(.TX1 input file )");
     TextFileReader street_file;
     TextFileReader name_file;
     open_text_file(street_file, input + ".tx1", "(.TX1 input file )");

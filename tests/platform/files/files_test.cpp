@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/files/file_io.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path.h"
 #include "platform/files/replacement.h"
 #include "platform/files/text_file_reader.h"
@@ -160,6 +161,29 @@ TEST_F(Replacement, LeavesNothingBehindWhenNotCommittedAndRefusesAReadOnlyTarget
     EXPECT_TRUE(file_is_read_only("CITY.KV1"));
 }
 
+// A reader that comes while another replacement of the set is at work (here, in the same program) leaves
+// its journal and staged files alone; after a run that was stopped while it staged, it removes what that
+// run staged. A file that merely bears a journal's name is no journal.
+TEST_F(Replacement, AReaderLeavesAReplacementAtWorkAloneAndClearsAStoppedOne) {
+    folder_.write_text("city.kv1", "old 1");
+    {
+        FileReplacement replacement;
+        ASSERT_TRUE(replacement.stage("city.kv1", bytes_of("new 1")));
+        EXPECT_TRUE(settle_interrupted_replacements("CITY"));
+        EXPECT_THAT(folder_.files(), ::testing::ElementsAre("city.kv1", "city.kv1.jnl", "city.kv1.new"));
+        ASSERT_TRUE(replacement.commit());
+    }
+    EXPECT_THAT(folder_.files(), ::testing::ElementsAre("city.kv1"));
+    EXPECT_EQ(folder_.read_text("city.kv1"), "new 1");
+
+    // What a run stopped while it staged leaves; the journal names the staged file.
+    std::filesystem::copy_file("city.kv1", "city.kv1.new");
+    folder_.write_text("city.kv1.jnl", "KARTOVA REPLACEMENT JOURNAL 1\nstate S\nstaged 8 city.kv1\n");
+    folder_.write_text("city.kv2.jnl", "notes of the user's own");
+    EXPECT_TRUE(settle_interrupted_replacements("city.kv1"));
+    EXPECT_THAT(folder_.files(), ::testing::ElementsAre("city.kv1", "city.kv2.jnl"));
+}
+
 TEST_F(Replacement, ReadsWholeFilesAndTellsAMissingFileFromAnUnreadableOne) {
     folder_.write_text("a.txt", std::string(200000, 'x'));
     const FileContents read = read_whole_file("A.TXT");
@@ -168,4 +192,21 @@ TEST_F(Replacement, ReadsWholeFilesAndTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(read_whole_file("b.txt").status, ReadStatus::NotFound);
     std::filesystem::create_directory("folder");
     EXPECT_EQ(read_whole_file("folder").status, ReadStatus::Failed);
+}
+
+// A pipe or a device that stands where a file is looked for is refused at once: its open would wait for a
+// writer, and its reading would never end.
+TEST_F(Replacement, APipeOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("pipe.set", 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.kv1");
+    for (const char* name : {"pipe.set", "zero.kv1"}) {
+        EXPECT_NE(read_whole_file(name).status, ReadStatus::Ok) << name;
+        EXPECT_FALSE(file_can_be_read(name)) << name;
+        for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+            OpenFile file;
+            EXPECT_FALSE(file.open_existing(name, mode)) << name;
+        }
+        TextFileReader text;
+        EXPECT_NE(text.open(name), ReadStatus::Ok) << name;
+    }
 }

@@ -273,10 +273,12 @@ TEST(KvCopy, RefusesBadArgumentsAndDamagedSetsAndChangesNothing) {
 
 TEST(KvCopy, AFailedWriteEndsWithTheFilesMessageAndLeavesTheOldSet) {
     // A folder where the new contents or the old file set aside would go makes that step fail, even for root.
+    // New contents that cannot be made at all are an output file that was not created.
+    const std::string not_created = "\n*** 100 Read/Write Error on file: (output file(s) ) ***\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"out.kv1.new", "\n fileout1 output error.\n"},
-        {"out.kv2.new", "\n fileout2 output error.\n"},
-        {"out.kv3.new", "\n fileout3 output error.\n"},
+        {"out.kv1.new", not_created},
+        {"out.kv2.new", not_created},
+        {"out.kv3.new", not_created},
         {"out.kv3.old/x", "\n fileout3 output error.\n"},
     };
     for (const auto& [in_the_way, err] : cases) {

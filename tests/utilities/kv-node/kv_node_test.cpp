@@ -302,8 +302,10 @@ TEST(KvNode, RefusesAMissingOrDamagedSetAndLeavesItAsItWas) {
     }
 }
 
+// A file that is there but cannot be opened for update is not reported as not found.
 TEST(KvNode, NeedsAllThreeFilesOpenForUpdate) {
     const Bytes kv1 = kv1_bytes({{100, 100, 200, 200, 0}, {100, 200, 200, 100, 1}});
+    const std::string cannot_open = "\n*** 100 Read/Write Error on file: (input file(s) ) ***\n";
     const std::vector<std::pair<const char*, std::function<void(const TestFolder&)>>> cases = {
         {"no .kv1", [](const TestFolder& f) { std::filesystem::remove(f / "town.kv1"); }},
         {"no .kv2", [](const TestFolder& f) { std::filesystem::remove(f / "town.kv2"); }},
@@ -323,7 +325,7 @@ TEST(KvNode, NeedsAllThreeFilesOpenForUpdate) {
         spoil(folder);
         const ProgramRun run = run_program("kv-node", {"town"}, folder.path());
         EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.err, NOT_FOUND) << name;
+        EXPECT_EQ(run.err, std::string(name).starts_with("no ") ? NOT_FOUND : cannot_open) << name;
         if (folder.has("town.kv1")) {
             EXPECT_EQ(folder.read("town.kv1"), kv1) << name;
         }
