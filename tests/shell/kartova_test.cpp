@@ -169,6 +169,10 @@ TEST(StartUp, TheOneJobOptionsEndWithoutTheCommandLoop) {
         Kartova kartova;
         kartova.write_small_town();
         kartova.start({"town.kv1", option});
+        if (std::string_view(option) == "/Z=5") {  // no place at all
+            EXPECT_THAT(kartova.row(24), HasSubstr("Place(s) not found."));
+            kartova.machine.press(key(' '));
+        }
         EXPECT_EQ(kartova.status(), 0) << option;
         EXPECT_TRUE(kartova.folder.has("kartova.set")) << option;
     }
