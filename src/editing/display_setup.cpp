@@ -14,6 +14,7 @@
 #include "common/console/popup_menu.h"
 #include "common/display/screen_save.h"
 #include "mapdata/settings.h"
+#include "platform/pc/quit_requests.h"
 #include "view/map_rendering.h"
 
 namespace {
@@ -137,6 +138,8 @@ void ask_search_type(PlaceTokenSetup& setup) {
     show_prompt_line("Enter the search type (or *.* for all types): ");
     std::string entry;
     (void)input_line(entry, SEARCH_TYPE_ENTRY_LENGTH);
+    // A quit answers the prompt as ESC does; it must not switch the setup off in the settings kept.
+    if (quit_requested()) return;
     setup.search_type = entry;  // empty: the setup is off
 }
 
@@ -158,6 +161,10 @@ SizeEntry ask_token_size(PlaceTokenSetup& setup, bool& changed) {
 
 }  // namespace
 
+KeyCode setup_popup_menu(const std::vector<std::string>& titles, const std::vector<std::string>& items) {
+    return quit_requested() ? KEY_ESC : popup_menu(titles, items);
+}
+
 std::string_view color_name(int color) {
     return color >= 0 && color < static_cast<int>(COLOR_NAMES.size()) ? COLOR_NAMES[static_cast<std::size_t>(color)]
                                                                        : std::string_view{};
@@ -170,7 +177,7 @@ std::string_view token_symbol_name(TokenSymbol symbol) {
 void setup_streets() {
     const PopupLevel level;
     for (;;) {
-        switch (popup_menu(STREETS_TITLES, streets_items())) {
+        switch (setup_popup_menu(STREETS_TITLES, streets_items())) {
         case '1': setup_street_lines(); break;
         case '2': setup_street_colors(); break;
         case '3':
@@ -197,7 +204,7 @@ void setup_street_lines() {
             return formatted("%c. %13s: ", row.key, type_name(row.street_type)) +
                    (street_type_switch_in_use(settings, row.street_type) ? "[ON]" : "[OFF]");
         });
-        const KeyCode choice = popup_menu(LINES_TITLES, items);
+        const KeyCode choice = setup_popup_menu(LINES_TITLES, items);
         if (choice == KEY_ESC) break;
         const std::optional<int> street_type = street_type_of_key(choice);
         if (!street_type) continue;
@@ -217,7 +224,7 @@ void setup_street_colors() {
             return formatted(row.street_type == 1 ? "%c. %14s: %s" : "%c. %13s: %s", row.key,
                              type_name(row.street_type), name.c_str());
         });
-        const KeyCode choice = popup_menu(COLORS_TITLES, items);
+        const KeyCode choice = setup_popup_menu(COLORS_TITLES, items);
         if (choice == KEY_ESC) break;
         const std::optional<int> street_type = street_type_of_key(choice);
         if (!street_type) continue;
@@ -232,7 +239,7 @@ void rename_street_types() {
     for (;;) {
         const std::vector<std::string> items =
             type_list([](TypeRow row) { return formatted("%c. %13s", row.key, type_name(row.street_type)); });
-        const KeyCode choice = popup_menu(RENAME_TITLES, items);
+        const KeyCode choice = setup_popup_menu(RENAME_TITLES, items);
         if (choice == KEY_ESC) return;
         if (const std::optional<int> street_type = street_type_of_key(choice)) prompt_type_name(*street_type);
     }
@@ -250,7 +257,7 @@ void setup_places() {
     const PopupLevel level;
     bool changed = false;
     for (;;) {
-        const KeyCode choice = upper_case_key(popup_menu(PLACES_TITLES, places_items()));
+        const KeyCode choice = upper_case_key(setup_popup_menu(PLACES_TITLES, places_items()));
         if (choice >= '0' && choice <= '9') {
             if (edit_place_token_setup(choice - '0')) changed = true;
             continue;
@@ -299,7 +306,7 @@ bool edit_place_token_setup(int setup_number) {
     const PopupLevel level;
     bool changed = false;
     for (;;) {
-        switch (popup_menu(TOKEN_TITLES, token_items(setup))) {
+        switch (setup_popup_menu(TOKEN_TITLES, token_items(setup))) {
         case '1':
             ask_search_type(setup);
             changed = true;
@@ -337,7 +344,7 @@ std::optional<TokenSymbol> select_token_shape() {
     items.emplace_back("ESC");
     const PopupLevel level;
     for (;;) {
-        switch (upper_case_key(popup_menu(TOKEN_SELECT_TITLES, items))) {
+        switch (upper_case_key(setup_popup_menu(TOKEN_SELECT_TITLES, items))) {
         case 'B': return TokenSymbol::box;
         case 'T': return TokenSymbol::triangle;
         case 'I': return TokenSymbol::inverted_triangle;

@@ -7,8 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/console/keys.h"
 #include "mapdata/settings_in_use.h"
+
+// The pop-up of the setup menus: ESC without showing it once the user has asked to quit, so that every menu of
+// the setup closes on the way to the shutdown.
+[[nodiscard]] KeyCode setup_popup_menu(const std::vector<std::string>& titles, const std::vector<std::string>& items);
 
 // The name of a colour number 0 to 15 ("background" ... "bright white"); empty for any other number.
 [[nodiscard]] std::string_view color_name(int color);

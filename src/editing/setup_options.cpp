@@ -28,6 +28,7 @@
 #include "mapdata/areas.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
+#include "platform/pc/quit_requests.h"
 #include "view/cursor_loop.h"
 #include "view/map_rendering.h"
 #include "view/mouse_tracking.h"
@@ -176,7 +177,7 @@ std::optional<ScreenPoint> place_at_cursor(std::string_view bar, const std::func
     menu_bar_parse(bar);
     menu_bar_draw();
     for (;;) {
-        const KeyCode key = cursor_loop_round(loop);
+        const KeyCode key = quit_requested() ? KEY_ESC : cursor_loop_round(loop);
         menu_bar_highlight_key(key);
         switch (key) {
         case KEY_CTRL_S: {
@@ -254,7 +255,7 @@ void calibrate_mouse_by_motion() {
 void setup_menu() {
     const PopupLevel level;
     for (;;) {
-        const KeyCode choice = upper_case_key(popup_menu(SETUP_TITLES, setup_items()));
+        const KeyCode choice = upper_case_key(setup_popup_menu(SETUP_TITLES, setup_items()));
         if (choice == KEY_ESC) return;
         popup_menu_close();
         switch (choice) {
@@ -343,7 +344,7 @@ void setup_background_color() {
     if (!adapter_is_ega()) return;
     const PopupLevel level;
     for (;;) {
-        const KeyCode choice = popup_menu(BACKGROUND_TITLES, BACKGROUND_ITEMS);
+        const KeyCode choice = setup_popup_menu(BACKGROUND_TITLES, BACKGROUND_ITEMS);
         if (choice == KEY_ESC) return;
         popup_menu_close();
         if (choice < '0' || choice > '7') continue;

@@ -11,6 +11,7 @@
 
 #include "common/display/lines.h"
 #include "common/display/screen_save.h"
+#include "editing/setup_options.h"
 #include "setup_fixture.h"
 
 using ::testing::HasSubstr;
@@ -184,6 +185,16 @@ TEST(PlaceSetup, AnEmptySizeLeavesTheTokenAsChangedAndAnEmptyTypeSwitchesItOff) 
     ASSERT_TRUE(setup.ended());
     EXPECT_TRUE(changed);
     EXPECT_EQ(settings.place_token_setups[9].search_type, "");
+}
+
+// Every menu of the setup closes on the way to the shutdown, and the prompt's ESC changes nothing.
+TEST(PlaceSetup, ClosingTheWindowAtTheSearchTypeKeepsTheSetup) {
+    SetupMachine setup;
+    setup.run(setup_menu);
+    keys(setup.machine(), "p91");
+    setup.machine().close_window();
+    ASSERT_TRUE(setup.ended());
+    EXPECT_EQ(settings.place_token_setups[9].search_type, "*.*");
 }
 
 TEST(PlaceSetup, LeavingRedrawsTheMapOnlyAfterAChange) {
