@@ -6,6 +6,7 @@ std::array<PlaceRecord, PLACE_CAPACITY> place_table;
 int place_count = 0;
 bool places_changed = false;
 std::string place_file_name;
+std::int32_t place_file_unloaded_offset = NO_PLACE_TEXT;
 
 PlaceRecord place_record(Point point, std::string_view type, std::string_view name) {
     PlaceRecord place;
@@ -31,6 +32,7 @@ bool append_place(const PlaceRecord& place) {
 void clear_places() {
     for (PlaceRecord& place : places_in_use()) place = {};
     place_count = 0;
+    place_file_unloaded_offset = NO_PLACE_TEXT;
 }
 
 void forget_place_file() {

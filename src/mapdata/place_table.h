@@ -40,11 +40,14 @@ extern int place_count;
 extern bool places_changed;
 // The place file the table was read from; empty when none was.
 extern std::string place_file_name;
+// Where the blocks begin that the place file held beyond the table's capacity: they are copied back unchanged
+// at every write. NO_PLACE_TEXT when the file held no more places than the table.
+extern std::int32_t place_file_unloaded_offset;
 
 [[nodiscard]] std::span<PlaceRecord> places_in_use();
 // Appends the place after the last one in use; false, nothing changed, when the table is full.
 [[nodiscard]] bool append_place(const PlaceRecord& place);
-// Empties the table; places_changed is left as it is.
+// Empties the table (and forgets the blocks beyond it); places_changed is left as it is.
 void clear_places();
 // Drops the places and what was not yet written of them, and the place file's name; the file itself is
 // neither written nor touched.

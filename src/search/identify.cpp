@@ -20,6 +20,7 @@
 #include "search/nearest.h"
 #include "search/street_data_sheet.h"
 #include "view/map_rendering.h"
+#include "view/place_text_page.h"
 #include "view/shown_streets.h"
 #include "view/view_window.h"
 
@@ -136,7 +137,10 @@ bool identify_places_at_cursor() {
         listed = true;
         draw_place_name_at_cursor(place, color_light_green);
         const KeyCode key = command_prompt(BarChoice::any_key, place_bar(place_table[static_cast<std::size_t>(place)]));
-        if (key == PLACE_TEXT_KEY) wait_any_key_line();
+        if (key == PLACE_TEXT_KEY) {
+            show_place_text_and_restore(place);
+            wait_any_key_line();
+        }
         restore_screen();
         if (key == KEY_ESC) break;
     }

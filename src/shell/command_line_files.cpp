@@ -1,6 +1,8 @@
 #include "shell/command_line_files.h"
 
+#include "common/console/file_open.h"
 #include "mapdata/areas.h"
+#include "mapdata/place_file.h"
 #include "platform/files/path.h"
 #include "shell/command_line.h"
 
@@ -39,13 +41,30 @@ bool give_set_to_free_area(const std::string& base_name) {
     return false;
 }
 
+// The place file keeps its whole name, its last component in upper case; one that cannot be read leaves no place
+// file named and no places.
+bool read_place_file(std::string_view argument) {
+    const std::string name = place_file_argument_name(argument);
+    if (open_checked(name, "r", [](std::string_view path, std::string_view) { return load_place_file(path); }))
+        return true;
+    forget_place_file();
+    return false;
+}
+
 }  // namespace
 
 bool load_command_line_files(std::span<const std::string> arguments) {
     bool taken = false;
     for (const std::string& argument : arguments) {
-        if (data_file_kind(argument) != DataFileKind::street_set) continue;
-        if (give_set_to_free_area(street_set_base_name(argument))) taken = true;
+        switch (data_file_kind(argument)) {
+        case DataFileKind::street_set:
+            if (give_set_to_free_area(street_set_base_name(argument))) taken = true;
+            break;
+        case DataFileKind::place_file:
+            if (read_place_file(argument)) taken = true;
+            break;
+        case DataFileKind::none: break;
+        }
     }
     return taken;
 }

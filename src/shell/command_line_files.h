@@ -6,5 +6,5 @@
 #include <string>
 
 // True when any street file set was given to an area, whether or not it opened (the opening reports its own
-// problems). A fourth set is ignored.
+// problems), or a place file was read. A fourth set is ignored.
 [[nodiscard]] bool load_command_line_files(std::span<const std::string> arguments);

@@ -19,6 +19,7 @@
 #include "search/cursor_position.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
+#include "search/street_search_menu.h"
 #include "shell/clear_memory.h"
 #include "shell/dos_shell.h"
 #include "shell/label_screen.h"
@@ -74,6 +75,11 @@ LoopGoesOn run_command(KeyCode key) {
     switch (key) {
     case KEY_F1:
         show_help_box();
+        show_bar_highlighting(key);
+        break;
+    case 'S':
+        street_search_menu();
+        restore_screen();
         show_bar_highlighting(key);
         break;
     case 'I':

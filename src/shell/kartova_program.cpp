@@ -15,6 +15,8 @@
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
 #include "mapdata/areas.h"
+#include "mapdata/place_file.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/files/file_io.h"
@@ -23,6 +25,7 @@
 #include "search/identify.h"
 #include "search/move_cursor.h"
 #include "search/nearest.h"
+#include "search/street_search_menu.h"
 #include "shell/adapter_choice.h"
 #include "shell/command_line.h"
 #include "shell/command_line_files.h"
@@ -50,6 +53,7 @@ void reset_memory_areas() {
 // The side commands of the cursor loop that live above the view.
 void wire_cursor_loop_commands() {
     pick_side_commands.identify_under_cursor = identify_under_cursor;
+    pick_side_commands.street_search_menu = street_search_menu;
     pick_side_commands.move_cursor = move_cursor;
     pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end;
 }
@@ -67,6 +71,7 @@ void give_start_values() {
     console_settings.send_area_echo = false;
     map_view.window = START_VIEW;
     set_map_clip_window();
+    forget_place_file();
 }
 
 // A settings file that is there but could not be read is not replaced by the defaults that this run uses.
@@ -149,6 +154,7 @@ int run_kartova(std::span<const std::string> arguments) {
 }
 
 int exit_program() {
+    if (places_changed) update_place_file();
     remove_file_if_present(TEMP_FILE_NAME);
     remove_file_if_present(TEMP_FILE2_NAME);
     clear_graphics_screen();

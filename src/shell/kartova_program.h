@@ -23,6 +23,6 @@ inline constexpr std::string_view FAREWELL_TEXT = "bye!";
 // The whole run, given the arguments after the program's name; the exit status.
 [[nodiscard]] int run_kartova(std::span<const std::string> arguments);
 
-// The shutdown: the temporary files removed, the sets closed, the start-up video mode back, the settings
+// The shutdown: the place table written back when it was changed, the temporary files removed, the sets closed, the start-up video mode back, the settings
 // written (but not over a file that could not be read), FAREWELL_TEXT on the terminal. Returns EXIT_STATUS_DONE.
 [[nodiscard]] int exit_program();

@@ -14,6 +14,7 @@
 #include "common/display/colors.h"
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
+#include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "view/map_rendering.h"
 #include "view/view_fixture.h"
@@ -103,6 +104,9 @@ TEST_F(Identify, APlaceUnderTheCursorIsListedAndTheStreetsAreNotOffered) {
     ViewMachine::add_places({{7030, 6000}, {7020, 6005}});
     for (PlaceRecord& place : places_in_use()) place.not_drawn = false;
     place_table[1].name = "CAFE";
+    place_file_name = "places.pl";
+    view_.console.folder.write_text(place_file_name, "*---\r\n 7030 6000 HOTEL INN\r\nROOMS BY THE RIVER\r\n");
+    place_table[0].text_offset = 0;
     const ScreenPoint name_at = map_to_screen(CURSOR);
     const auto light_green_at_name = [&] {
         int count = 0;
@@ -116,6 +120,8 @@ TEST_F(Identify, APlaceUnderTheCursorIsListedAndTheStreetsAreNotOffered) {
     EXPECT_EQ(message_line(), "X,Y: 7030 6000  Type:HOTEL  Name: INN     Text  ESC");
     EXPECT_GT(light_green_at_name(), 0);
     machine().press(key('t'));
+    EXPECT_THAT(machine().screen(), ::testing::HasSubstr("--- INN ---"));
+    EXPECT_THAT(machine().screen(), ::testing::HasSubstr("ROOMS BY THE RIVER"));
     EXPECT_EQ(message_line(), "strike any key to continue ...");
     machine().press(key(' '));
     EXPECT_EQ(message_line(), "X,Y: 7020 6005  Type:HOTEL  Name: CAFE     Text  ESC");

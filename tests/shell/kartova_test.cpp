@@ -245,9 +245,36 @@ TEST_F(CommandLoop, WithAutoScrollTheCursorLeavingTheViewMovesItAndShowsTheBarAg
     EXPECT_LT(map_cursor.x, view.x2);
 }
 
+// The search commands are reached from the command loop and from a cursor loop's other commands alike.
+TEST(SearchCommands, AreReachedFromTheCommandLoopAndEveryCursorLoop) {
+    Kartova kartova;
+    // Two short streets crossing at 15490, 15490, as a sorted set holds them; MAIN ST's streets are found by
+    // scanning the view, as its name index entry {-2, -1} says.
+    kartova.write_set("town", {{15450, 15450, 15530, 15530, 0}, {15450, 15530, 15530, 15450, 0}});
+    Bytes index = companion_header_bytes("STREET FILE4");
+    put32(index, -2);
+    put32(index, -1);
+    kartova.folder.write("town.kv4", index);
+    kartova.start({"town.kv1"});
+
+    kartova.machine.press(key('s')).press(key('n')).enter("main");
+    EXPECT_THAT(kartova.row(24), HasSubstr("Street: MAIN ST"));
+    kartova.machine.press(BIOS_KEY_ESC);
+    EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8)));
+
+    kartova.machine.press(key('l')).press(key('s'));  // the Label Screen's street: a cursor loop
+    ASSERT_THAT(kartova.row(24), HasSubstr("Select a street:"));
+    kartova.machine.press(key('s'));
+    EXPECT_THAT(kartova.machine.screen(), HasSubstr("--- Street Search ---"));
+    kartova.machine.press(BIOS_KEY_ESC).press(key('m'));
+    EXPECT_THAT(kartova.machine.screen(), HasSubstr("--- Move Cursor ---"));
+    kartova.machine.press(BIOS_KEY_ESC).press(key('i'));
+    EXPECT_THAT(kartova.row(24), HasSubstr("MAIN ST"));
+}
+
 TEST_F(CommandLoop, UnwiredHotKeysDoNothing) {
     const std::string screen = kartova.machine.screen();
-    kartova.machine.type("SREFO*");
+    kartova.machine.type("REFO*");
     EXPECT_EQ(kartova.machine.screen(), screen);
     EXPECT_FALSE(kartova.status());
 }

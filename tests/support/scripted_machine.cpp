@@ -141,6 +141,9 @@ void ScriptedMachine::run_out_of_steps() {
 }
 
 void ScriptedMachine::run_program(std::function<void()> program) {
+    // A program that has ended may be followed by another on the same machine.
+    if (program_thread_.joinable() && program_ended_) program_thread_.join();
+    program_ended_ = false;
     program_thread_ = std::thread([this, program = std::move(program)] {
         {
             std::unique_lock lock(turn_mutex_);

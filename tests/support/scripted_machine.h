@@ -58,7 +58,8 @@ public:
     // The n-th poll from now (1 = the next) finds ESC in the keyboard buffer.
     void press_escape_at_poll(int n);
 
-    // The program on a thread of its own; it runs until it waits with no step left, or ends.
+    // The program on a thread of its own; it runs until it waits with no step left, or ends. Once it has ended,
+    // another may run.
     void run_program(std::function<void()> program);
     [[nodiscard]] bool program_ended() const { return program_ended_; }
     // Closes the window, then answers every question with ESC, until the program has ended.

@@ -1,0 +1,3 @@
+#include "common/display/print_band.h"
+
+bool thick_points = false;
