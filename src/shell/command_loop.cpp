@@ -17,6 +17,7 @@
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/pc/quit_requests.h"
+#include "printing/print_map.h"
 #include "search/cursor_position.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
@@ -91,6 +92,10 @@ LoopGoesOn run_command(KeyCode key) {
     case 'M':
         (void)move_cursor();
         clear_status_line();
+        show_bar_highlighting(key);
+        break;
+    case '*':
+        print_map();
         show_bar_highlighting(key);
         break;
     case 'O':
