@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <new>
 #include <queue>
-#include <unordered_map>
 
 #include "common/display/map_transform.h"
 #include "mapdata/areas.h"
@@ -109,45 +108,52 @@ bool walk_routable_segments(RouteSearch& search, const Box& box, Visit visit) {
     return true;
 }
 
-// The nodes that share an end point with a node, each once, in index order, the node itself left out.
+// The nodes that share an end point with a node, each once, in index order, the node itself left out: the
+// ends of all nodes sorted by their point, so that the nodes at a point are one run.
 class SharedEnds {
 public:
     explicit SharedEnds(RouteNodeTable& table) {
+        ends_.reserve(static_cast<std::size_t>(table.count) * 2);
         for (int index = 0; index < table.count; ++index) {
             const StreetRecord& segment = table.at(index).segment;
-            at_point_[key(segment.end_a())].push_back(index);
-            if (segment.end_b() != segment.end_a()) at_point_[key(segment.end_b())].push_back(index);
+            ends_.push_back({key(segment.end_a()), index});
+            if (segment.end_b() != segment.end_a()) ends_.push_back({key(segment.end_b()), index});
         }
+        std::sort(ends_.begin(), ends_.end());
     }
     // Fills the list with the neighbours of the segment of node `of`.
     void neighbours(const StreetRecord& segment, int of, std::vector<int>& list) const {
         list.clear();
-        const std::vector<int>& at_a = nodes_at(segment.end_a());
-        const std::vector<int>& at_b = segment.end_b() == segment.end_a() ? empty_ : nodes_at(segment.end_b());
-        std::size_t i = 0, j = 0;
-        while (i < at_a.size() || j < at_b.size()) {
+        const auto [a_first, a_end] = nodes_at(segment.end_a());
+        auto [b_first, b_end] = nodes_at(segment.end_b());
+        if (segment.end_b() == segment.end_a()) b_first = b_end;
+        auto a = a_first, b = b_first;
+        while (a != a_end || b != b_end) {
             int next;
-            if (j >= at_b.size() || (i < at_a.size() && at_a[i] < at_b[j]))
-                next = at_a[i++];
-            else if (i >= at_a.size() || at_b[j] < at_a[i])
-                next = at_b[j++];
+            if (b == b_end || (a != a_end && a->second < b->second))
+                next = (a++)->second;
+            else if (a == a_end || b->second < a->second)
+                next = (b++)->second;
             else
-                next = at_a[i++], ++j;
+                next = (a++)->second, ++b;
             if (next != of) list.push_back(next);
         }
     }
 
 private:
+    using End = std::pair<std::uint32_t, int>;
     static std::uint32_t key(Point point) {
         return static_cast<std::uint32_t>(static_cast<std::uint16_t>(point.x)) << 16 |
                static_cast<std::uint16_t>(point.y);
     }
-    const std::vector<int>& nodes_at(Point point) const {
-        const auto found = at_point_.find(key(point));
-        return found == at_point_.end() ? empty_ : found->second;
+    std::pair<std::vector<End>::const_iterator, std::vector<End>::const_iterator> nodes_at(Point point) const {
+        const std::uint32_t wanted = key(point);
+        const auto first = std::lower_bound(ends_.begin(), ends_.end(), End{wanted, INT32_MIN});
+        auto last = first;
+        while (last != ends_.end() && last->first == wanted) ++last;
+        return {first, last};
     }
-    std::unordered_map<std::uint32_t, std::vector<int>> at_point_;
-    std::vector<int> empty_;
+    std::vector<End> ends_;
 };
 
 // The way out of node u's segment from its entry point into every neighbour it reaches more cheaply; u is
