@@ -17,6 +17,7 @@
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/pc/quit_requests.h"
+#include "places/place_search_menu.h"
 #include "printing/print_map.h"
 #include "search/cursor_position.h"
 #include "search/identify.h"
@@ -77,6 +78,10 @@ LoopGoesOn run_command(KeyCode key) {
     switch (key) {
     case KEY_F1:
         show_help_box();
+        show_bar_highlighting(key);
+        break;
+    case 'P':
+        place_search_menu();
         show_bar_highlighting(key);
         break;
     case 'S':
