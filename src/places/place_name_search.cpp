@@ -6,6 +6,7 @@
 
 #include "common/base/strings.h"
 #include "common/console/keys.h"
+#include "common/console/lettered_list.h"
 #include "common/console/line_editor.h"
 #include "common/console/message_line.h"
 #include "common/console/popup_menu.h"
@@ -35,8 +36,6 @@ const std::vector<std::string> SEARCH_WORD_HELP = {
 constexpr int ENTRY_LENGTH = 29;
 
 const std::vector<std::string> LIST_TITLES = {"--- Place List ---"};
-constexpr std::string_view MORE_ITEM = "... (more)";
-constexpr KeyCode MORE_KEY = '.';
 
 const std::vector<std::string> FIND_ANSWERS = {"YES", "NO", "ESC"};
 constexpr ScreenCoord PLACE_FRAME_MARGIN = 10;
@@ -46,7 +45,6 @@ struct PlaceListEntry {
     int place_index = 0;
 };
 
-enum class ListKind { page_with_more, final_list };
 
 bool located_for_name_search(const PlaceRecord& place) { return place.x != 0 || place.y != 0; }
 
@@ -65,20 +63,15 @@ PlaceNameSearchResult chosen(int place_index) { return {PlaceNameSearchEnd::chos
 
 // Offers the entries until the user leaves them: nothing when the walk is to go on ("... (more)"), else the
 // search's result. In show mode each place chosen is shown and the list comes back.
-std::optional<PlaceNameSearchResult> offer_place_list(const std::vector<PlaceListEntry>& entries, ListKind kind,
+std::optional<PlaceNameSearchResult> offer_place_list(const std::vector<PlaceListEntry>& entries, ListPage page,
                                                       PlaceNameSearchMode mode) {
-    std::vector<std::string> items;
-    if (kind == ListKind::page_with_more) items.emplace_back(MORE_ITEM);
-    for (const PlaceListEntry& entry : entries) items.push_back(entry.text);
-    items.emplace_back("ESC");
+    std::vector<std::string> texts;
+    for (const PlaceListEntry& entry : entries) texts.push_back(entry.text);
     for (;;) {
-        const KeyCode key = upper_case_key(popup_menu(LIST_TITLES, items));
-        popup_menu_close();
-        if (key == KEY_ESC) return PlaceNameSearchResult{};
-        if (key == MORE_KEY && kind == ListKind::page_with_more) return std::nullopt;
-        const int place = key - 'A';
-        if (place < 0 || place >= static_cast<int>(entries.size())) continue;
-        const int place_index = entries[static_cast<std::size_t>(place)].place_index;
+        const ListChoice choice = choose_from_list_page(LIST_TITLES, texts, page);
+        if (choice.kind == ListChoice::Kind::escape) return PlaceNameSearchResult{};
+        if (choice.kind == ListChoice::Kind::more) return std::nullopt;
+        const int place_index = entries[choice.entry].place_index;
         if (mode == PlaceNameSearchMode::choose_only) return chosen(place_index);
         show_place_on_map(place_index);
     }
@@ -105,13 +98,13 @@ PlaceNameSearchResult find_place_by_name(PlaceNameSearchMode mode) {
         if (read_key_or_mouse() == KEY_ESC) return {};
         if (!name_matches(place.name, pattern)) continue;
         show_prompt_line(place.name);
-        page.push_back({std::string(1, static_cast<char>('A' + page.size())) + ". " + place.name, index});
-        if (page.size() < PLACE_LIST_PAGE_SIZE) continue;
-        if (const auto result = offer_place_list(page, ListKind::page_with_more, mode)) return *result;
+        page.push_back({lettered_entry(page.size(), place.name), index});
+        if (page.size() < LETTERED_LIST_PAGE_SIZE) continue;
+        if (const auto result = offer_place_list(page, ListPage::with_more, mode)) return *result;
         page.clear();
     }
 
-    if (page.size() > 1) return offer_place_list(page, ListKind::final_list, mode).value_or(PlaceNameSearchResult{});
+    if (page.size() > 1) return offer_place_list(page, ListPage::last, mode).value_or(PlaceNameSearchResult{});
     if (page.size() == 1) {
         if (mode == PlaceNameSearchMode::show) show_place_on_map(page.front().place_index);
         return chosen(page.front().place_index);

@@ -9,7 +9,6 @@
 #include <string_view>
 
 inline constexpr std::string_view PLACE_NAME_SEARCH_PROMPT = "Enter place name: ";
-inline constexpr std::size_t PLACE_LIST_PAGE_SIZE = 10;
 
 enum class PlaceNameSearchMode { show, choose_only };
 
