@@ -15,8 +15,6 @@
 #include "common/display/screen_save.h"
 #include "mapdata/place_file.h"
 #include "mapdata/place_table.h"
-#include "mapdata/settings.h"
-#include "mapdata/settings_in_use.h"
 #include "places/place_text_editor.h"
 #include "search/identify.h"
 #include "search/nearest.h"
@@ -159,15 +157,6 @@ PointChoice choose_point_to_save(std::string_view bar, HelpTopic topic) {
             show_caller_bar(bar, current);
         }
     }
-}
-
-PlaceToken default_place_token() {
-    return {
-        .symbol = default_token_symbol_in_use(settings),
-        .filled = default_token_fill_in_use(settings),
-        .color = default_token_color_in_use(settings),
-        .size = default_token_size_in_use(settings),
-    };
 }
 
 }  // namespace

@@ -21,9 +21,10 @@
 #include "mapdata/settings_in_use.h"
 #include "platform/files/file_io.h"
 #include "platform/pc/graphics_library.h"
+#include "platform/pc/quit_requests.h"
 #include "places/auto_place.h"
 #include "places/located_places.h"
-#include "platform/pc/quit_requests.h"
+#include "places/place_name_search.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
 #include "search/nearest.h"
@@ -56,6 +57,7 @@ void reset_memory_areas() {
 void wire_cursor_loop_commands() {
     pick_side_commands.identify_under_cursor = identify_under_cursor;
     pick_side_commands.street_search_menu = street_search_menu;
+    pick_side_commands.find_place_by_name = [] { (void)find_place_by_name(PlaceNameSearchMode::show); };
     pick_side_commands.move_cursor = move_cursor;
     pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end;
 }

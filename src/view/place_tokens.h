@@ -23,6 +23,8 @@ struct PlaceToken {
 
 // The token of a setup, its fields in use.
 [[nodiscard]] PlaceToken place_token_of_setup(int setup_index);
+// The token of the settings' default token fields: what insertion and the place search draw.
+[[nodiscard]] PlaceToken default_place_token();
 
 // Draws the token at the map point, clipped to the map. False when the point is not in the view (nothing
 // drawn); true otherwise, also when the token's colour is 0 or its size 0, which draw nothing.
