@@ -11,6 +11,7 @@
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
+#include "printing/print_map.h"
 #include "view/map_rendering.h"
 #include "view/name_placement.h"
 #include "view/place_tokens.h"
@@ -104,5 +105,5 @@ void show_located_places(int view_width) {
                                 ? "Place: " + place_table[static_cast<std::size_t>(located.last)].name +
                                       "        |1. Exit |2. Print "
                                 : std::string("Place List:      |1. Exit |2. Print ");
-    (void)command_prompt(BarChoice::any_key, bar);
+    if (command_prompt(BarChoice::any_key, bar) == '2') print_map();
 }

@@ -115,9 +115,20 @@ TEST(LocatedPlacesOption, SetsTheViewAroundTheLocatedPlacesAndEndsAtTheBar) {
             EXPECT_EQ(view.y1, *c.y1) << c.option;
         else
             EXPECT_NEAR((view.y1 + view.y2) / 2.0, c.cursor.y, 1.0) << c.option;
-        kartova.machine.press(key('2'));  // printing is not yet there: any key ends
+        kartova.machine.press(key('1'));
         EXPECT_EQ(kartova.status(), 0) << c.option;
     }
+}
+
+TEST(LocatedPlacesOption, TwoPrintsTheMapShown) {
+    Kartova kartova;
+    kartova.write_small_town();
+    kartova.folder.write_text("inns.pl", "*---\r\n15000 15200 INN Inn\r\n");
+    kartova.start({"town.kv1", "inns.pl", "/Z=500"});
+    kartova.machine.press(key('2'));
+    EXPECT_THAT(kartova.machine.screen(), ::testing::HasSubstr("--- Printer ---"));
+    kartova.machine.press(BIOS_KEY_ESC);
+    EXPECT_EQ(kartova.status(), 0);
 }
 
 TEST(LocatedPlacesOption, LettersOrNoLocatedPlaceAreToldAndTheRunEnds) {
