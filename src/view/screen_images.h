@@ -36,6 +36,9 @@ inline constexpr std::string_view DATA_FILE_NOT_VERSION_NOTICE = "Data file not 
 // 1.0."; either way the state stays as it was. False then.
 [[nodiscard]] bool restore_screen_image(std::string_view image_file, std::string_view data_file);
 
+// Image 1 of area A when it was saved, else (also when it cannot be restored, or area A is unused) the Main Map.
+void show_area_a_image_or_main_map();
+
 // The pop-ups of the View menu: five images for each loaded set, its base name in the items.
 void save_screen_menu();
 void restore_screen_menu();
