@@ -12,6 +12,7 @@
 #include "common/display/map_frame.h"
 #include "common/display/map_text.h"
 #include "common/display/screen_save.h"
+#include "editing/setup_options.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
@@ -90,6 +91,10 @@ LoopGoesOn run_command(KeyCode key) {
     case 'M':
         (void)move_cursor();
         clear_status_line();
+        show_bar_highlighting(key);
+        break;
+    case 'O':
+        setup_menu();
         show_bar_highlighting(key);
         break;
     case 'L':

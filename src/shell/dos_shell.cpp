@@ -56,7 +56,7 @@ void dos_shell() {
     const bool shell_ran = current_host().run_child_shell();
     set_graphics_screen_again();
     if (!shell_ran) report_shell_not_started();
-    if (!kept || !restore_screen_image(DOS_SHELL_IMAGE_FILE, DOS_SHELL_DATA_FILE)) redraw_map_keep_labels();
+    if (!kept || !restore_screen_image(DOS_SHELL_IMAGE_FILE, DOS_SHELL_DATA_FILE, RestoredCircles::kept)) redraw_map_keep_labels();
     if (!kept) return;
     remove_file_if_present(DOS_SHELL_IMAGE_FILE);
     remove_file_if_present(DOS_SHELL_DATA_FILE);

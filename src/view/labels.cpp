@@ -11,6 +11,7 @@
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
 #include "common/display/pen.h"
+#include "common/display/print_band.h"
 #include "platform/pc/graphics_library.h"
 #include "view/view_window.h"
 
@@ -119,10 +120,12 @@ void draw_distance_circle(Point centre, int radius) {
                                   centre.y + std::trunc(radius * std::sin(angle)));
     };
     const ScreenPoint start = map_to_screen_real(centre.x + static_cast<double>(radius), centre.y);
+    thick_points = true;
     pen_move_to(start.x, start.y);
     for (int step = 0; step < CIRCLE_CORNERS; ++step) {
         const ScreenPoint to = corner(step);
         pen_line_to_clipped(to.x, to.y);
     }
+    thick_points = false;
     graphics_set_color(kept_color);
 }

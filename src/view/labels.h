@@ -25,7 +25,7 @@ struct LabelEntry {
     float slope = 0;         // the slope of the text line; 0 is horizontal
     std::array<char, LABEL_TEXT_FIELD> text{};  // NUL-terminated
 
-    [[nodiscard]] bool live() const { return x != 0 && y != 0; }
+    [[nodiscard]] bool live() const { return x != 0 || y != 0; }
     // Up to the first NUL, at most LABEL_TEXT_LENGTH characters.
     [[nodiscard]] std::string_view text_view() const;
 };

@@ -4,16 +4,22 @@
 #include <cstdio>
 #include <string>
 
+#include "common/base/kept_value.h"
+#include "common/console/console_settings.h"
 #include "common/console/keys.h"
 #include "common/console/message_line.h"
+#include "common/console/text_output.h"
 #include "common/display/adapter.h"
+#include "common/display/cell_text.h"
 #include "common/display/colors.h"
+#include "common/display/ega_registers.h"
 #include "common/display/frames.h"
 #include "common/display/lines.h"
 #include "common/display/map_frame.h"
 #include "common/display/map_symbols.h"
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
+#include "common/display/print_band.h"
 #include "common/display/screen_save.h"
 #include "mapdata/areas.h"
 #include "mapdata/record_windows.h"
@@ -48,8 +54,12 @@ constexpr std::uint16_t SOLID_LINE = 0xFFFF;
 constexpr int WIDE_DOTS = 6;
 constexpr int CLOSE_DOTS = 3;
 
-// Polled at every hundredth global street number.
+// Polled at every hundredth global street number on the screen, every five hundredth in the band, where the
+// progress count stands after every hundredth street drawn.
 constexpr std::int32_t STREETS_PER_KEY_POLL = 100;
+constexpr std::int32_t BAND_STREETS_PER_KEY_POLL = 500;
+constexpr std::int32_t BAND_STREETS_PER_COUNT = 100;
+constexpr int BAND_COUNT_COLUMN = 55;
 
 constexpr int FINE_GRID_STEP = 200;
 constexpr int COARSE_GRID_STEP = 1000;
@@ -93,41 +103,81 @@ void draw_cga_major_street(ScreenPoint a, ScreenPoint b, Clip clip) {
     if (std::abs(b.y - a.y) > std::abs(b.x - a.x)) draw_line(a.x, a.y, b.x, b.y, CGA_LINE_COLOR, clip);
 }
 
+// Highways, major streets and bold lines come out bold on paper.
+void draw_thick(void (*draw)(ScreenCoord, ScreenCoord, ScreenCoord, ScreenCoord, int, Clip), ScreenPoint a,
+                ScreenPoint b, int color, Clip clip) {
+    thick_points = true;
+    draw(a.x, a.y, b.x, b.y, color, clip);
+    thick_points = false;
+}
+
 void draw_street_by_type(ScreenPoint a, ScreenPoint b, int street_type, Clip clip) {
     const int color = street_type_color(street_type);
     switch (street_type) {
     case duplicate: draw_dotted(a, b, color, WIDE_DOTS, clip); return;
     case highway:
-        if (adapter_is_cga())
+        if (print_band_mode)
+            draw_thick(draw_line2, a, b, color, clip);
+        else if (adapter_is_cga())
             draw_cga_highway(a, b, clip);
         else
             draw_line2(a.x, a.y, b.x, b.y, color, clip);
         return;
     case major_street:
-        if (adapter_is_cga())
+        if (print_band_mode)
+            draw_thick(draw_line, a, b, color, clip);
+        else if (adapter_is_cga())
             draw_cga_major_street(a, b, clip);
         else
             draw_line(a.x, a.y, b.x, b.y, color, clip);
         return;
     case 3: case 4: case 5: case misc_line: draw_line(a.x, a.y, b.x, b.y, color, clip); return;
     case railroad: draw_railroad_line(a.x, a.y, b.x, b.y, color, clip); return;
-    case bold_line: draw_line2(a.x, a.y, b.x, b.y, color, clip); return;
+    case bold_line: draw_thick(draw_line2, a, b, color, clip); return;
     default: draw_dotted(a, b, color, CLOSE_DOTS, clip); return;
     }
 }
 
-bool stopped_by_escape(StreetNumber number, std::int32_t& last_poll_block) {
-    const std::int32_t block = number.value / STREETS_PER_KEY_POLL;
+bool stopped_by_escape(StreetNumber number, std::int32_t streets_per_poll, std::int32_t& last_poll_block) {
+    const std::int32_t block = number.value / streets_per_poll;
     if (block == last_poll_block) return false;
     last_poll_block = block;
     return check_key() == KEY_ESC;
 }
 
+// How the street loop runs on the screen and in the print band.
+struct StreetLoop {
+    std::int32_t streets_per_poll = STREETS_PER_KEY_POLL;
+    Clip clip = Clip::none;
+    bool shows_count = false;
+};
+
+void show_band_street_count(std::int32_t count) {
+    char text[32];
+    std::snprintf(text, sizeof text, "[%6ld]", static_cast<long>(count));
+    ega_reset_write_mode();
+    set_cursor_pos(MESSAGE_LINE_ROW, BAND_COUNT_COLUMN);
+    draw_text_color(text, console_settings.text_color);
+}
+
 // One shown street; false when ESC stopped the drawing.
-bool draw_shown_street(StreetNumber number, const Box& window, std::int32_t& count, std::int32_t& last_poll_block) {
-    if (stopped_by_escape(number, last_poll_block)) return false;
-    if (draw_street_segment(*current_street, window, Clip::none)) ++count;
+bool draw_shown_street(StreetNumber number, const Box& window, const StreetLoop& loop, std::int32_t& count,
+                       std::int32_t& last_poll_block) {
+    if (stopped_by_escape(number, loop.streets_per_poll, last_poll_block)) return false;
+    if (!draw_street_segment(*current_street, window, loop.clip)) return true;
+    ++count;
+    if (loop.shows_count && count % BAND_STREETS_PER_COUNT == 0) show_band_street_count(count);
     return true;
+}
+
+std::int32_t walk_and_draw_streets(const StreetLoop& loop) {
+    std::int32_t count = 0;
+    std::int32_t last_poll_block = -1;
+    const StreetWalkView view = street_walk_view();
+    const bool walked = walk_shown_streets(view, [&](AreaNumber area, std::int32_t index) {
+        return draw_shown_street(street_number(area, index), view.window, loop, count, last_poll_block);
+    });
+    return walked ? count : STREET_DRAWING_STOPPED;
 }
 
 void draw_grid_line(Point a, Point b, int value) {
@@ -158,8 +208,11 @@ std::string scale_bar_text(double rounded, const char* unit) {
     return text;
 }
 
+// With thick points, so that the clearing covers the gaps between the printed rows.
 void clear_rows(ScreenCoord x1, ScreenCoord x2, ScreenCoord top, ScreenCoord bottom) {
+    thick_points = true;
     for (ScreenCoord y = top; y <= bottom; ++y) draw_line(x1, y, x2, y, 0, Clip::to_map);
+    thick_points = false;
 }
 
 void draw_inverting_line(ScreenCoord x1, ScreenCoord y1, ScreenCoord x2, ScreenCoord y2) {
@@ -183,7 +236,7 @@ void redraw_map() {
 }
 
 void redraw_map_keep_labels() {
-    clear_graphics_screen();
+    if (!print_band_mode) clear_graphics_screen();
     redraw_map_body(RedrawMode::keep_labels);
 }
 
@@ -214,7 +267,7 @@ void redraw_map_body(RedrawMode mode) {
 }
 
 std::int32_t draw_streets_and_grid() {
-    const std::int32_t count = draw_streets();
+    const std::int32_t count = draw_streets_counted();
     if (grid_on_in_use(settings)) draw_grid();
     return count;
 }
@@ -225,13 +278,18 @@ std::int32_t draw_streets() {
         (void)show_message_wait(STREET_READ_FAILURE_NOTICE);
         return 0;
     }
-    std::int32_t count = 0;
-    std::int32_t last_poll_block = -1;
-    const StreetWalkView view = street_walk_view();
-    const bool walked = walk_shown_streets(view, [&](AreaNumber area, std::int32_t index) {
-        return draw_shown_street(street_number(area, index), view.window, count, last_poll_block);
-    });
-    return walked ? count : STREET_DRAWING_STOPPED;
+    return walk_and_draw_streets({});
+}
+
+std::int32_t draw_streets_counted() {
+    if (!print_band_mode) return draw_streets();
+    draw_map_frame();
+    if (street_files_error()) {
+        // The notice is the screen's: its highlight must not land in the band.
+        const KeptValue on_screen{print_band_mode, false};
+        (void)show_message_wait(STREET_READ_FAILURE_NOTICE);
+    }
+    return walk_and_draw_streets({BAND_STREETS_PER_KEY_POLL, Clip::to_map, true});
 }
 
 bool draw_street_segment(const StreetRecord& street, const Box& window, Clip clip) {

@@ -25,7 +25,7 @@ extern ScreenCoord compass_shown_y;
 
 // Clears the screen and redraws in new mode.
 void redraw_map();
-// Clears the screen and redraws in keep mode.
+// Clears the screen (not in band mode, where the screen is left alone) and redraws in keep mode.
 void redraw_map_keep_labels();
 void redraw_map_body(RedrawMode mode);
 
@@ -33,6 +33,10 @@ void redraw_map_body(RedrawMode mode);
 std::int32_t draw_streets_and_grid();
 // The map frame and every shown street that reaches into the view; ESC stops it.
 std::int32_t draw_streets();
+// draw_streets, or in band mode the band's loop: streets clipped to the map, ESC polled at every 500th global
+// street number, the count shown as "[%6ld]" at row 24, column 55 after every 100th street drawn, and a read
+// error noticed but the streets drawn all the same.
+std::int32_t draw_streets_counted();
 // The street's part in the window (map units), in the style of its type, with the arrow of a one-way street;
 // false, with nothing drawn, when it does not reach into the window.
 bool draw_street_segment(const StreetRecord& street, const Box& window, Clip clip);

@@ -5,6 +5,7 @@
 #include "common/display/frames.h"
 #include "common/display/lines.h"
 #include "common/display/map_transform.h"
+#include "common/display/print_band.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_default_values.h"
@@ -36,6 +37,27 @@ void draw_token_outline(TokenSymbol symbol, ScreenPoint centre, ScreenCoord half
     }
 }
 
+void draw_token_shape(ScreenPoint centre, const PlaceToken& token) {
+    const ScreenCoord size = token.size;
+    const ScreenCoord half_width = half_width_of(token.size);
+    switch (token.symbol) {
+    case TokenSymbol::circle:
+        draw_circle(centre.x, centre.y, size, token.color, token.filled ? CircleFill::filled : CircleFill::outline);
+        return;
+    case TokenSymbol::plus_sign:
+        draw_line(centre.x, centre.y - size, centre.x, centre.y + size, token.color, Clip::to_map);
+        draw_line(centre.x - half_width, centre.y, centre.x + half_width, centre.y, token.color, Clip::to_map);
+        return;
+    default: break;
+    }
+    draw_token_outline(token.symbol, centre, size, half_width, token.color);
+    if (!token.filled) return;
+    for (ScreenCoord half_height = size; half_height >= 1; --half_height)
+        draw_token_outline(token.symbol, centre, half_height, half_width - (size - half_height), token.color);
+    const ScreenPoint middle = print_band_mode ? band_dot_of_pixel(centre) : centre;
+    plot_pixel(middle.x, middle.y, token.color);
+}
+
 }  // namespace
 
 std::optional<int> place_token_setup(std::string_view place_type) {
@@ -55,24 +77,9 @@ PlaceToken place_token_of_setup(int setup_index) {
 bool draw_place_token(Point place, const PlaceToken& token) {
     if (!point_in_view(place)) return false;
     if (token.color == 0 || token.size <= 0) return true;
-    const ScreenPoint centre = map_to_screen(place);
-    const ScreenCoord size = token.size;
-    const ScreenCoord half_width = half_width_of(token.size);
-    switch (token.symbol) {
-    case TokenSymbol::circle:
-        draw_circle(centre.x, centre.y, size, token.color, token.filled ? CircleFill::filled : CircleFill::outline);
-        return true;
-    case TokenSymbol::plus_sign:
-        draw_line(centre.x, centre.y - size, centre.x, centre.y + size, token.color, Clip::to_map);
-        draw_line(centre.x - half_width, centre.y, centre.x + half_width, centre.y, token.color, Clip::to_map);
-        return true;
-    default: break;
-    }
-    draw_token_outline(token.symbol, centre, size, half_width, token.color);
-    if (!token.filled) return true;
-    for (ScreenCoord half_height = size; half_height >= 1; --half_height)
-        draw_token_outline(token.symbol, centre, half_height, half_width - (size - half_height), token.color);
-    plot_pixel(centre.x, centre.y, token.color);
+    thick_points = true;
+    draw_token_shape(map_to_screen(place), token);
+    thick_points = false;
     return true;
 }
 

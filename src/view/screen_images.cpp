@@ -166,7 +166,7 @@ bool save_screen_image(std::string_view image_file, std::string_view data_file) 
     return false;
 }
 
-bool restore_screen_image(std::string_view image_file, std::string_view data_file) {
+bool restore_screen_image(std::string_view image_file, std::string_view data_file, RestoredCircles circles) {
     show_prompt_line("Restoring Screen...");
     (void)settle_interrupted_replacements(data_file);  // what a stopped writer left half done
     const FileContents data = read_whole_file(data_file);
@@ -189,6 +189,7 @@ bool restore_screen_image(std::string_view image_file, std::string_view data_fil
         (void)show_message_wait(FILE_NOT_FOUND_NOTICE);
         return false;
     }
+    if (circles == RestoredCircles::emptied) clear_distance_circles();
     draw_places_over_picture();
     save_screen();
     return true;

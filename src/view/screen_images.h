@@ -34,7 +34,13 @@ inline constexpr std::string_view DATA_FILE_NOT_VERSION_NOTICE = "Data file not 
 // then the places are drawn over it and the screen is saved. A missing data file, or a picture that is missing,
 // damaged or not of this screen's size, gives "File not found."; a damaged data file "Data file not version
 // 1.0."; either way the state stays as it was. False then.
-[[nodiscard]] bool restore_screen_image(std::string_view image_file, std::string_view data_file);
+//
+// A data file carries no circles of distance, so a restored picture has none: the table is emptied, lest a
+// redraw that keeps labels (or a printed page) draw an earlier picture's circles. The DOS shell's own pair is
+// the picture it left, whose circles are kept.
+enum class RestoredCircles { emptied, kept };
+[[nodiscard]] bool restore_screen_image(std::string_view image_file, std::string_view data_file,
+                                        RestoredCircles circles = RestoredCircles::emptied);
 
 // Image 1 of area A when it was saved, else (also when it cannot be restored, or area A is unused) the Main Map.
 void show_area_a_image_or_main_map();

@@ -276,9 +276,16 @@ TEST(SearchCommands, AreReachedFromTheCommandLoopAndEveryCursorLoop) {
     EXPECT_THAT(kartova.row(24), HasSubstr("MAIN ST"));
 }
 
+TEST_F(CommandLoop, OOpensTheSetupOptionsAndTheBarComesBack) {
+    kartova.machine.press(key('o'));
+    EXPECT_THAT(kartova.machine.screen(), HasSubstr("---  Setup Options  ---"));
+    kartova.machine.press(BIOS_KEY_ESC);
+    EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8)));
+}
+
 TEST_F(CommandLoop, UnwiredHotKeysDoNothing) {
     const std::string screen = kartova.machine.screen();
-    kartova.machine.type("REFO*");
+    kartova.machine.type("REF*");
     EXPECT_EQ(kartova.machine.screen(), screen);
     EXPECT_FALSE(kartova.status());
 }

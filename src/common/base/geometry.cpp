@@ -88,7 +88,7 @@ double point_distance(Point a, Point b) {
 
 double map_distance(Point a, Point b, double mile_scale, DistanceUnits units) {
     const double miles = point_distance(a, b) * mile_scale * 0.001;
-    return units == DistanceUnits::kilometres ? miles * 1.6093 : miles;
+    return units == DistanceUnits::kilometres ? miles * KILOMETRES_PER_MILE : miles;
 }
 
 SegmentDistance point_segment_distance(Point p, Point a, Point b) {

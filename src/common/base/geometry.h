@@ -58,6 +58,7 @@ enum class BoxSide : char { inside = 0, left = '4', right = '6', north = '8', so
 [[nodiscard]] double point_distance(Point a, Point b);
 
 enum class DistanceUnits { miles, kilometres };
+inline constexpr double KILOMETRES_PER_MILE = 1.6093;
 // mile_scale is the miles per 1000 map units of the map shown.
 [[nodiscard]] double map_distance(Point a, Point b, double mile_scale, DistanceUnits units);
 

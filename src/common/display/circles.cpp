@@ -2,6 +2,7 @@
 
 #include "common/display/adapter.h"
 #include "common/display/lines.h"
+#include "common/display/print_band.h"
 
 namespace {
 
@@ -31,7 +32,16 @@ void plot_octant_points(ScreenPoint centre, ScreenCoord a, ScreenCoord b, int co
 
 ScreenCoord circle_x_radius(ScreenCoord v) { return adapter_is_cga() ? (v * 5) >> 1 : (v * 5) >> 2; }
 
-void plot_half_pixel(ScreenCoord x, ScreenCoord y, int color) { plot_pixel(x >> 1, y >> 1, color); }
+void plot_half_pixel(ScreenCoord x, ScreenCoord y, int color) {
+    if (!print_band_mode) {
+        plot_pixel(x >> 1, y >> 1, color);
+        return;
+    }
+    const ScreenPoint dot = band_dot_of_pixel({x, y});
+    thick_points = true;
+    band_plot(dot.x >> 1, dot.y >> 1, color);
+    thick_points = false;
+}
 
 // The midpoint walk over the first octant in half pixels: a from R down, b from 0 up, while a >= b, with a2 and
 // b2 their squares.

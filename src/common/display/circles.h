@@ -15,5 +15,6 @@ inline constexpr ScreenCoord MAX_CIRCLE_RADIUS = ScreenCoord{1} << 22;
 // The half-pixel x extent for a half-pixel length: v x 5 >> 1 on CGA, v x 5 >> 2 on the others.
 [[nodiscard]] ScreenCoord circle_x_radius(ScreenCoord v);
 
-// plot_pixel at (x >> 1, y >> 1).
+// plot_pixel at (x >> 1, y >> 1). In band mode the half-pixel point is scaled to dots, then halved, and set
+// as a thick point; thick_points is off afterwards.
 void plot_half_pixel(ScreenCoord x, ScreenCoord y, int color);

@@ -34,7 +34,7 @@ void invert_video_byte(VideoByte byte) {
 }
 
 void plot_pixels(int x1, int x2, int y, int color) {
-    for (int x = x1; x <= x2; ++x) plot_pixel(x, y, color);
+    for (int x = x1; x <= x2; ++x) plot_screen_pixel(x, y, color);
 }
 
 // Whole bytes first..last of row y. On EGA an inverting span inverts plane 3 only; a real colour is written to
@@ -67,7 +67,7 @@ void draw_cga_span(int x1, int x2, int y, int color) {
     const int first_pair = x1 >> 1;
     const int last_pair = x2 >> 1;
     const auto plot_pairs = [&](int from, int to) {
-        for (int pair = from; pair <= to; ++pair) plot_pixel(2 * pair, y, color);
+        for (int pair = from; pair <= to; ++pair) plot_screen_pixel(2 * pair, y, color);
     };
     if (first_pair / CGA_PAIRS_PER_BYTE == last_pair / CGA_PAIRS_PER_BYTE) {
         plot_pairs(first_pair, last_pair);
@@ -91,7 +91,7 @@ void draw_hspan(ScreenCoord x1, ScreenCoord x2, ScreenCoord y, int color) {
     const int row = static_cast<int>(y);
 
     if (left == right) {
-        plot_pixel(left, row, color);
+        plot_screen_pixel(left, row, color);
         return;
     }
     if (adapter_is_cga()) {

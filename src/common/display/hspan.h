@@ -5,7 +5,8 @@
 #include "common/display/drawing_types.h"
 
 // The pixels x1..x2 (either order) of row y, both ends included, cut to the screen. A run within one video
-// byte, and the pixels before the first and after the last whole byte, go through plot_pixel.
+// byte, and the pixels before the first and after the last whole byte, go through plot_screen_pixel: a span
+// is the screen's in every mode.
 // - EGA: whole bytes in XOR_COLOR change colour c into c XOR 8 (plane 3 inverted), while the pixels at the
 //   edges change into c XOR 15; in a real colour the whole bytes are written in write mode 2, and the registers
 //   are left so until ega_reset_write_mode.

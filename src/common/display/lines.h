@@ -9,6 +9,15 @@
 // With Clip::to_map a line is first cut to the map clip window (map_frame.h) and nothing is drawn when no part
 // of it lies there. Without it a line may go anywhere on the screen; one whose coordinates do not fit 16 bits
 // is first cut to that range, so that no line, however far off, takes long or wraps around into view.
+//
+// While print_band_mode is on (print_band.h) every line goes into the print band instead, in printer dots:
+// - draw_line: with Clip::to_map first cut, in screen pixels, to 20 pixels either side of the band's columns
+//   and the map clip window's rows, then to the map clip window; the ends are then multiplied by the print
+//   scales and truncated, and the dots walked as above (every colour walked, a single point plotted);
+// - draw_line_half: the half-pixel ends scaled, then halved, then cut to the band grown by 5 dots whatever the
+//   clip, and walked; a single point is plotted;
+// - draw_dotted_line: cut as asked in screen pixels, then scaled;
+// - points go to band_plot: colour 0 clears bits, every other colour sets them.
 #pragma once
 
 #include "common/display/drawing_types.h"
@@ -34,7 +43,10 @@ void draw_line3(ScreenCoord x1, ScreenCoord y1, ScreenCoord x2, ScreenCoord y2, 
 void draw_line4(ScreenCoord x1, ScreenCoord y1, ScreenCoord x2, ScreenCoord y2, int color_at_minus_2,
                 int color_at_minus_1, int color_at_0, int color_at_plus_1, Clip clip);
 
-// One pixel; XOR_COLOR inverts it (colour XOR 15 on EGA, XOR 1 on the others). Nothing off the screen.
+// One pixel; XOR_COLOR inverts it (colour XOR 15 on EGA, XOR 1 on the others). Nothing off the screen. In
+// band mode x and y are printer dots, and the point goes to band_plot.
 void plot_pixel(ScreenCoord x, ScreenCoord y, int color);
+// The screen part of plot_pixel, whatever the mode: for what writes the screen only (spans of text cells).
+void plot_screen_pixel(ScreenCoord x, ScreenCoord y, int color);
 // One pixel through the graphics library in the colour as given. Nothing off the screen.
 void plot_pixel_plain(ScreenCoord x, ScreenCoord y, int color);

@@ -11,6 +11,7 @@
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
 #include "common/display/pen.h"
+#include "common/display/print_band.h"
 #include "common/display/screen_clip.h"
 #include "platform/pc/graphics_library.h"
 
@@ -83,7 +84,9 @@ void draw_railroad_line(ScreenCoord x1, ScreenCoord y1, ScreenCoord x2, ScreenCo
     ScreenPoint a{x1, y1}, b{x2, y2};
     if (!cut_segment_for_drawing(a, b, clip)) return;
     if (a == b) {
-        plot_pixel(a.x, a.y, color);
+        // In the band a point is a printer dot.
+        const ScreenPoint point = print_band_mode ? band_dot_of_pixel(a) : a;
+        plot_pixel(point.x, point.y, color);
         return;
     }
     pen_move_to(a.x, a.y);

@@ -13,6 +13,7 @@
 #include "common/display/lines.h"
 #include "common/display/map_frame.h"
 #include "common/display/map_transform.h"
+#include "common/display/print_band.h"
 #include "common/display/raster_helpers.h"
 #include "common/display/screen_clip.h"
 #include "common/display/screen_save.h"
@@ -167,7 +168,9 @@ void draw_label_text(ScreenCoord x, ScreenCoord y, std::string_view text, int co
 
 void erase_text_background(ScreenCoord x, ScreenCoord y, std::string_view text) {
     const ScreenCoord right = x + CELL_SIZE * static_cast<ScreenCoord>(text.size());
+    thick_points = true;
     for (int row = 0; row < CELL_SIZE; ++row) draw_line(x, y + row, right, y + row, 0, Clip::to_map);
+    thick_points = false;
 }
 
 void erase_last_text() {
@@ -182,12 +185,11 @@ void draw_map_char(unsigned char character, ScreenCoord x, ScreenCoord y, int co
     const bool inverted = color < 0 && map_text_size != TextSize::small;
     color = std::abs(color);
     map_text_rotated = turn == GlyphTurn::turned;
-    if (!inverted) {
-        draw_stroke_char(character, x, y, color);
-        return;
-    }
-    for (int row = 0; row < CELL_SIZE; ++row) draw_line(x, y + row, x + CELL_SIZE, y + row, color, Clip::to_map);
-    draw_stroke_char(character, x, y, 0);
+    thick_points = map_text_size != TextSize::small;
+    if (inverted)
+        for (int row = 0; row < CELL_SIZE; ++row) draw_line(x, y + row, x + CELL_SIZE, y + row, color, Clip::to_map);
+    draw_stroke_char(character, x, y, inverted ? 0 : color);
+    thick_points = false;
 }
 
 int count_cell_pixels(ScreenCoord x, ScreenCoord y) {

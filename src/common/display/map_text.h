@@ -54,13 +54,15 @@ void draw_text_at_cursor(Point cursor, std::string_view text, double slope, Clip
 // ega_reset_write_mode, the background erased, then the text upright and clipped in the colour.
 void draw_label_text(ScreenCoord x, ScreenCoord y, std::string_view text, int color);
 
-// Eight rows from y, x to x + 8 x length, in colour 0, clipped to the map.
+// Eight rows from y, x to x + 8 x length, in colour 0, clipped to the map, with thick points (off afterwards).
 void erase_text_background(ScreenCoord x, ScreenCoord y, std::string_view text);
 
 // Puts back the saved screen under the last text box, grown by 16 pixels for large text and 8 otherwise.
 void erase_last_text();
 
-// One character with its cell's top left at x, y, inverted for a negative colour (never in small text).
+// One character with its cell's top left at x, y, inverted for a negative colour (never in small text). Normal
+// and large characters are drawn with thick points, so that they come out bold on paper; thick_points is off
+// after every character, whatever it was before.
 void draw_map_char(unsigned char character, ScreenCoord x, ScreenCoord y, int color, GlyphTurn turn);
 
 // The pixels of the 8 x 8 cell at x, y that are not colour 0; a pixel beyond the screen's sides counts too

@@ -2,6 +2,7 @@
 
 #include "common/display/lines.h"
 #include "common/display/map_text.h"
+#include "common/display/print_band.h"
 #include "common/display/stroke_font_table.h"
 
 namespace {
@@ -86,6 +87,12 @@ void draw_glyph(std::span<const std::uint8_t> record, ScreenCoord x, ScreenCoord
     }
 }
 
+// A character more than 20 pixels beside the band's columns leaves no dot in it.
+bool outside_band_columns(ScreenCoord x) {
+    const auto at = static_cast<double>(x);
+    return at < static_cast<double>(band_x0) / print_scale_x - 20 || at > static_cast<double>(band_x1) / print_scale_x + 20;
+}
+
 }  // namespace
 
 std::optional<std::span<const std::uint8_t>> find_stroke_glyph(unsigned char character) {
@@ -106,6 +113,7 @@ std::optional<std::span<const std::uint8_t>> find_stroke_glyph(unsigned char cha
 
 void draw_stroke_char(unsigned char character, ScreenCoord x, ScreenCoord y, int color) {
     if (is_blank(character)) return;
+    if (print_band_mode && outside_band_columns(x)) return;
     const std::optional<std::span<const std::uint8_t>> record = find_stroke_glyph(character);
     if (record) draw_glyph(*record, x, y, color);
 }

@@ -14,5 +14,6 @@
 [[nodiscard]] std::optional<std::span<const std::uint8_t>> find_stroke_glyph(unsigned char character);
 
 // The glyph with its cell's top left at x, y, strokes clipped as map_text_clip says. A blank or a control
-// character 09h..0Dh draws nothing, and so does a character without a glyph.
+// character 09h..0Dh draws nothing, and so does a character without a glyph. In band mode a character whose x
+// lies more than 20 pixels left or right of the band's columns is skipped.
 void draw_stroke_char(unsigned char character, ScreenCoord x, ScreenCoord y, int color);
