@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view LINE_END = "\r\n";
 constexpr std::size_t WRITE_PROGRESS_STEP = 10;
 constexpr std::size_t OPEN_NOTICE_LENGTH = 85;
-constexpr std::string_view CANNOT_READ_PLACE_FILE = "*** Can't read place file *** ";
 
 bool is_scan_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_visible(char c) { return static_cast<unsigned char>(c) > ' ' && c != '\x7f'; }
@@ -298,14 +297,14 @@ std::size_t place_block_end(std::span<const std::uint8_t> file, int place_index)
     return end;
 }
 
-std::optional<std::vector<std::string>> read_place_text_lines(int place_index) {
+std::optional<std::vector<std::string>> read_place_text_lines(int place_index, std::string_view cannot_read_notice) {
     std::vector<std::string> lines;
     if (place_index < 0 || place_index >= place_count) return lines;
     const std::int32_t offset = place_table[static_cast<std::size_t>(place_index)].text_offset;
     if (offset < 0) return lines;
     const FileContents file = read_whole_file(place_file_name);
     if (file.status != ReadStatus::Ok) {
-        store_dialogue.notice(CANNOT_READ_PLACE_FILE);
+        store_dialogue.notice(cannot_read_notice);
         return std::nullopt;
     }
     const std::size_t end = place_block_end(file.bytes, place_index);

@@ -24,6 +24,7 @@
 
 inline constexpr std::string_view PLACE_MARKER = "*---";
 inline constexpr std::string_view PLACE_MEMORY_FULL = "Place memory is full.";
+inline constexpr std::string_view CANNOT_READ_PLACE_FILE = "*** Can't read place file *** ";
 // The extension that a typed name gets: the Update command's and the text save's.
 inline constexpr std::string_view PLACE_FILE_EXTENSION = ".PL";
 inline constexpr std::string_view TEXT_SAVE_FILE_EXTENSION = ".pl";
@@ -82,5 +83,6 @@ void update_place_file();
 
 // The text lines of a place's block, after its marker and place lines, whole and without their line ends, ended
 // as place_block_end ends it: for the text editor and automatic placing. Empty for a place without a block;
-// nothing when the place file cannot be read (after the notice "*** Can't read place file *** ").
-[[nodiscard]] std::optional<std::vector<std::string>> read_place_text_lines(int place_index);
+// nothing when the place file cannot be read (after the notice).
+[[nodiscard]] std::optional<std::vector<std::string>> read_place_text_lines(
+    int place_index, std::string_view cannot_read_notice = CANNOT_READ_PLACE_FILE);

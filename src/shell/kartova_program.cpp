@@ -23,6 +23,8 @@
 #include "mapdata/temporary_files.h"
 #include "platform/files/file_io.h"
 #include "platform/pc/graphics_library.h"
+#include "places/auto_place.h"
+#include "places/located_places.h"
 #include "platform/pc/quit_requests.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
@@ -108,8 +110,16 @@ void load_files_from_menu() {
 
 // /AP and /Z= end the program after start-up. A /Z= that is not a number says so.
 void run_one_job_options(std::span<const std::string> arguments) {
+    if (find_option(arguments, OPTION_AUTO_PLACE)) {
+        console_settings.send_area_echo = true;
+        auto_place(AutoPlaceRun::at_start_up);
+    }
     const std::optional<std::string> located = find_option(arguments, OPTION_LOCATED_PLACES);
-    if (located && !located_places_width(*located)) show_message_wait(PLACE_NOT_FOUND);
+    if (!located) return;
+    if (const std::optional<int> width = located_places_width(*located))
+        show_located_places(*width);
+    else
+        show_message_wait(PLACE_NOT_FOUND);
 }
 
 }  // namespace
