@@ -1,6 +1,7 @@
 #include "editing/editor_menu.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "common/display/map_transform.h"
 #include "common/display/screen_save.h"
 #include "editing/map_parameters.h"
+#include "editing/street_editor.h"
+#include "editing/street_insertion.h"
+#include "places/auto_place.h"
+#include "places/place_editor.h"
 #include "search/nearest.h"
 #include "view/cursor_loop.h"
 #include "view/map_rendering.h"
@@ -37,12 +42,19 @@ void show_edit_bar(std::string_view bar) {
     menu_bar_draw();
 }
 
-void pick_under_cursor(EditTarget target) {
+void edit_under_cursor(EditTarget target) {
     show_prompt_line(ONE_MOMENT);
-    if (target == EditTarget::street)
-        (void)collect_streets_near_cursor(map_cursor, street_walk_view());
-    else
-        (void)find_nearest_place();
+    if (target == EditTarget::place) {
+        edit_place_under_cursor();
+        return;
+    }
+    (void)collect_streets_near_cursor(map_cursor, street_walk_view());
+    edit_street();
+}
+
+void edit_lost_place(EditTarget target) {
+    if (target != EditTarget::place) return;
+    if (const std::optional<int> place = select_lost_place()) edit_place(*place);
 }
 
 }  // namespace
@@ -64,10 +76,13 @@ void select_for_edit(EditTarget target) {
         switch (upper_case_key(cursor_loop_round(loop))) {
         case KEY_ESC: return;
         case 'S':
-            pick_under_cursor(target);
+            edit_under_cursor(target);
             show_edit_bar(bar);
             break;
-        case 'L': show_edit_bar(bar); break;
+        case 'L':
+            edit_lost_place(target);
+            show_edit_bar(bar);
+            break;
         case KEY_F1:
             show_help_topic(target == EditTarget::street ? HelpTopic::street_editor : HelpTopic::edit_selection);
             restore_screen();
@@ -93,6 +108,9 @@ void editor_menu() {
         switch (key) {
         case '1': select_for_edit(EditTarget::street); break;
         case '2': select_for_edit(EditTarget::place); break;
+        case '3': insert_street(); break;
+        case '4': insert_place(); break;
+        case '5': auto_place(AutoPlaceRun::from_editor); break;
         case '6': edit_map_parameters(); break;
         default: break;
         }

@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include "common/base/file_helpers.h"
 #include "common/console/command_bar.h"
 #include "common/console/help_reader.h"
 #include "common/console/keys.h"
+#include "common/console/line_editor.h"
 #include "common/console/message_line.h"
+#include "common/console/popup_menu.h"
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
 #include "common/display/screen_save.h"
+#include "editing/street_area_select.h"
+#include "editing/street_choosers.h"
 #include "mapdata/areas.h"
 #include "mapdata/place_table.h"
 #include "mapdata/record_windows.h"
@@ -170,4 +175,36 @@ std::int32_t save_inserted_street(AreaNumber area, std::string_view name, int ty
     }
     save_screen();
     return counted;
+}
+
+void insert_street() {
+    std::optional<AreaNumber> area;
+    {
+        const PopupLevel level;
+        area = select_street_area();
+    }
+    if (!area) {
+        restore_screen();
+        return;
+    }
+    clear_status_line();
+    const AreaDescriptor& descriptor = area_descriptor(*area);
+    if (!try_disk_has_room(descriptor.base_name, INSERTION_DISK_ROOM)) {
+        (void)show_message_wait(NO_ROOM_FOR_STREETS);
+        return;
+    }
+    if (descriptor.edit_protected) {
+        (void)show_message_wait(EDIT_PROTECTED_NOTICE);
+        return;
+    }
+    show_prompt_line("Enter the new street name: ");
+    std::string name;
+    (void)input_line(name, INSERTED_NAME_LENGTH);
+    if (name.empty()) return;
+    save_screen();
+    const std::optional<int> type = select_street_type();
+    if (!type) return;
+    if (!select_point_prompt("Select a starting point:")) return;
+    const std::optional<std::vector<Point>> points = draw_inserted_street(*type);
+    if (points) (void)save_inserted_street(*area, name, *type, *points);
 }
