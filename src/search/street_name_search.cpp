@@ -8,6 +8,7 @@
 #include "common/base/strings.h"
 #include "common/console/console_settings.h"
 #include "common/console/keys.h"
+#include "common/console/lettered_list.h"
 #include "common/console/line_editor.h"
 #include "common/console/message_line.h"
 #include "common/console/popup_menu.h"
@@ -40,8 +41,6 @@ constexpr long long NAMES_BETWEEN_COUNTS = 500;
 constexpr int NAME_COUNT_COLUMN = 60;
 
 const std::vector<std::string> LIST_TITLES = {"--- Street List ---"};
-constexpr std::string_view MORE_ITEM = "... (more)";
-constexpr KeyCode MORE_KEY = '.';
 constexpr std::size_t ENTRY_TEXT_LENGTH = 39;
 
 struct StreetListEntry {
@@ -50,7 +49,6 @@ struct StreetListEntry {
     AreaNumber area = AreaNumber::A;
 };
 
-enum class ListKind { page_with_more, final_list };
 
 // The help box on the search words over the entry; nothing for an empty entry (or ESC), else the entry as a
 // name pattern in the stored names' form. A leading "@", "*" or "?" survives the parser.
@@ -77,7 +75,7 @@ void show_name_count(long long names) {
 }
 
 StreetListEntry list_entry(std::size_t place_on_page, std::int32_t name_number, AreaNumber area) {
-    std::string text = std::string(1, static_cast<char>('A' + place_on_page)) + ". " + current_name;
+    std::string text = lettered_entry(place_on_page, current_name);
     if (text.size() > ENTRY_TEXT_LENGTH) text.resize(ENTRY_TEXT_LENGTH);
     return {text, name_number, area};
 }
@@ -88,20 +86,15 @@ StreetNameSearchResult result_of(StreetNameSearchEnd end, const StreetListEntry&
 
 // Offers the entries until the user leaves them: nothing when the walk is to go on ("... (more)"), else the
 // search's result. In show mode each street chosen is shown and the list comes back.
-std::optional<StreetNameSearchResult> offer_street_list(const std::vector<StreetListEntry>& entries, ListKind kind,
+std::optional<StreetNameSearchResult> offer_street_list(const std::vector<StreetListEntry>& entries, ListPage page,
                                                         StreetNameSearchMode mode) {
-    std::vector<std::string> items;
-    if (kind == ListKind::page_with_more) items.emplace_back(MORE_ITEM);
-    for (const StreetListEntry& entry : entries) items.push_back(entry.text);
-    items.emplace_back("ESC");
+    std::vector<std::string> texts;
+    for (const StreetListEntry& entry : entries) texts.push_back(entry.text);
     for (;;) {
-        const KeyCode key = upper_case_key(popup_menu(LIST_TITLES, items));
-        popup_menu_close();
-        if (key == KEY_ESC) return StreetNameSearchResult{};
-        if (key == MORE_KEY && kind == ListKind::page_with_more) return std::nullopt;
-        const int place = key - 'A';
-        if (place < 0 || place >= static_cast<int>(entries.size())) continue;
-        const StreetListEntry& entry = entries[static_cast<std::size_t>(place)];
+        const ListChoice choice = choose_from_list_page(LIST_TITLES, texts, page);
+        if (choice.kind == ListChoice::Kind::escape) return StreetNameSearchResult{};
+        if (choice.kind == ListChoice::Kind::more) return std::nullopt;
+        const StreetListEntry& entry = entries[choice.entry];
         if (mode == StreetNameSearchMode::choose_only) return result_of(StreetNameSearchEnd::chosen, entry);
         if (show_street(entry.name_number, entry.area) == ShowStreetEnd::stopped)
             return result_of(StreetNameSearchEnd::cancelled, entry);
@@ -125,13 +118,13 @@ StreetNameSearchResult street_name_search(StreetNameSearchMode mode) {
             if (!fetch_name(name_number, area) || !name_matches(current_name, *pattern)) continue;
             page.push_back(list_entry(page.size(), name_number, area));
             show_prompt_line(current_name);
-            if (page.size() < STREET_LIST_PAGE_SIZE) continue;
-            if (const auto result = offer_street_list(page, ListKind::page_with_more, mode)) return *result;
+            if (page.size() < LETTERED_LIST_PAGE_SIZE) continue;
+            if (const auto result = offer_street_list(page, ListPage::with_more, mode)) return *result;
             page.clear();
         }
     }
 
-    if (page.size() > 1) return offer_street_list(page, ListKind::final_list, mode).value_or(StreetNameSearchResult{});
+    if (page.size() > 1) return offer_street_list(page, ListPage::last, mode).value_or(StreetNameSearchResult{});
     if (page.size() == 1) {
         const StreetListEntry& only = page.front();
         // Taken without asking, it counts as chosen however its showing ends.

@@ -12,7 +12,6 @@
 
 inline constexpr std::string_view STREET_NAME_SEARCH_PROMPT = "Street Name Search - Enter name: ";
 inline constexpr int STREET_NAME_SEARCH_ENTRY_LENGTH = 29;
-inline constexpr std::size_t STREET_LIST_PAGE_SIZE = 10;
 
 enum class StreetNameSearchMode { show, choose_only };
 

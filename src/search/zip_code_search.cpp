@@ -19,6 +19,7 @@
 #include "mapdata/format/street_files.h"
 #include "mapdata/record_windows.h"
 #include "mapdata/street_numbers.h"
+#include "printing/print_map.h"
 #include "view/map_rendering.h"
 #include "view/shown_streets.h"
 
@@ -113,8 +114,8 @@ void zip_code_search() {
         return;
     }
     frame_hits(hits.box);
-    // Without map printing in the program, yes does what no does.
-    (void)ask_yes_no("Zip Code: [" + last_zip_pattern + "]   Do you want to print the screen? ");
+    if (ask_yes_no("Zip Code: [" + last_zip_pattern + "]   Do you want to print the screen? "))
+        print_map(PrintKind::zip_streets, draw_zip_streets);
 }
 
 void draw_zip_streets() {

@@ -17,6 +17,8 @@
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
 #include "platform/pc/quit_requests.h"
+#include "places/place_search_menu.h"
+#include "printing/print_map.h"
 #include "search/cursor_position.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
@@ -78,6 +80,10 @@ LoopGoesOn run_command(KeyCode key) {
         show_help_box();
         show_bar_highlighting(key);
         break;
+    case 'P':
+        place_search_menu();
+        show_bar_highlighting(key);
+        break;
     case 'S':
         street_search_menu();
         restore_screen();
@@ -91,6 +97,10 @@ LoopGoesOn run_command(KeyCode key) {
     case 'M':
         (void)move_cursor();
         clear_status_line();
+        show_bar_highlighting(key);
+        break;
+    case '*':
+        print_map();
         show_bar_highlighting(key);
         break;
     case 'O':

@@ -26,6 +26,7 @@
 #include "places/auto_place.h"
 #include "places/located_places.h"
 #include "platform/pc/quit_requests.h"
+#include "places/place_name_search.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
 #include "search/nearest.h"
@@ -58,6 +59,7 @@ void reset_memory_areas() {
 void wire_cursor_loop_commands() {
     pick_side_commands.identify_under_cursor = identify_under_cursor;
     pick_side_commands.street_search_menu = street_search_menu;
+    pick_side_commands.find_place_by_name = [] { (void)find_place_by_name(PlaceNameSearchMode::show); };
     pick_side_commands.move_cursor = move_cursor;
     pick_side_commands.snap_cursor_to_street_end = snap_cursor_to_street_end;
 }

@@ -130,8 +130,18 @@ TEST_F(ZipCodeSearch, FindsTheStreetsInTheViewWhoseZipBeginsWithThePattern) {
                   "Zip Code: [" + std::string(c.entry) + "]   Do you want to print the screen?   Yes  No");
         EXPECT_EQ(highlighted(town), c.found);
         EXPECT_EQ(last_zip_pattern, c.entry);
-        machine().press(key('y'));  // without printing, as no
+        machine().press(key('n'));
     }
+    EXPECT_TRUE(machine().program_ended());
+}
+
+TEST_F(ZipCodeSearch, YesAtThePrintQuestionOpensThePrinterMenu) {
+    const std::vector<TownStreet> town = zip_town();
+    open(town, STREETS_WITH_ADDRESS);
+    run_searches(1);
+    machine().enter("606**").press(key('y'));
+    EXPECT_THAT(machine().screen(), ::testing::HasSubstr("--- Printer ---"));
+    machine().press(BIOS_KEY_ESC);
     EXPECT_TRUE(machine().program_ended());
 }
 
