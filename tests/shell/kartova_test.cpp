@@ -173,6 +173,10 @@ TEST(StartUp, TheOneJobOptionsEndWithoutTheCommandLoop) {
         Kartova kartova;
         kartova.write_small_town();
         kartova.start({"town.kv1", option});
+        if (std::string_view(option) == "/Z=5") {  // the town has no places to show
+            EXPECT_THAT(kartova.row(24), HasSubstr("Place(s) not found."));
+            kartova.machine.press(key('x'));
+        }
         EXPECT_EQ(kartova.status(), 0) << option;
         EXPECT_TRUE(kartova.folder.has("kartova.set")) << option;
     }
