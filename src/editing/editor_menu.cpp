@@ -27,10 +27,8 @@ namespace {
 
 const std::vector<std::string> EDITOR_TITLES = {" --- Editor ---"};
 const std::vector<std::string> EDITOR_ITEMS = {
-    "1. Edit a street.",  "2. Edit a place.",          "3. Insert a new street.",
-    "4. Insert a new place.", "5. Auto-place.", "6. Edit street map parameters.",
-    "F1-Help",            "ESC",
-};
+    "1. Edit a street.", "2. Edit a place.", "3. Insert a new street.", "4. Insert a new place.", "5. Auto-place.",
+    "6. Edit street map parameters.", "F1-Help", "ESC"};
 
 constexpr double EDIT_BOX_PART = 0.01;
 constexpr int SMALLEST_EDIT_BOX_HALF = 3;

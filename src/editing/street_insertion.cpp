@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int TWO_WAY = 3;
-
 void draw_inserted_segments(std::span<const Point> points, int type) {
     for (std::size_t k = 1; k < points.size(); ++k)
         (void)draw_street_segment(inserted_street_record(points[k - 1], points[k], 0, type), map_view.window,
@@ -109,7 +107,7 @@ StreetRecord inserted_street_record(Point a, Point b, std::int32_t name_number, 
     record.xb = b.x;
     record.yb = b.y;
     record.name_number = name_number;
-    record.flags = pack_street_flags(type, 0, TWO_WAY, 0, 0);
+    record.flags = pack_street_flags(type, 0, static_cast<int>(Traffic::TwoWay), 0, 0);
     return record;
 }
 

@@ -207,10 +207,11 @@ class TemporaryDrive : public FileCommands {
 protected:
     void change_drive_to(const std::string& typed) {
         kartova.machine.press(key('t'));
-        ASSERT_EQ(kartova.row(24), "Temporary files use drive: [" + shown(temp_drive) + "]   Change  F1-Help  ESC to exit");
+        ASSERT_EQ(kartova.row(24),
+                  "Temporary files use drive: [" + shown(temp_drive) + "]   Change  F1-Help  ESC to exit");
         kartova.machine.press(key('c'));
-        ASSERT_THAT(kartova.row(24),
-                    StartsWith("Old drive: [" + shown(temp_drive) + "],  Enter a new drive (a:,b:,c:,... or 0=default) : "));
+        ASSERT_THAT(kartova.row(24), StartsWith("Old drive: [" + shown(temp_drive) +
+                                                "],  Enter a new drive (a:,b:,c:,... or 0=default) : "));
         kartova.machine.enter(typed);
     }
     static std::string shown(const std::string& drive) { return drive.empty() ? "0=default" : drive; }

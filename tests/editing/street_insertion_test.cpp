@@ -52,7 +52,8 @@ protected:
         editing.press('7');
         ASSERT_THAT(editing.message_line(), HasSubstr("Select a starting point:"));
         editing.press(F1).press(F5);
-        ASSERT_EQ(editing.message_line(), "Insert: INS  DEL  ^Save  View  Zoom  Street  Place  Move  Id  Join  F1-Help  ESC");
+        ASSERT_EQ(editing.message_line(),
+                  "Insert: INS  DEL  ^Save  View  Zoom  Street  Place  Move  Id  Join  F1-Help  ESC");
     }
     EditingMachine editing;
 };
