@@ -1,29 +1,20 @@
 #include "shell/command_line_files.h"
 
 #include "common/console/file_open.h"
+#include "mapdata/area_a_sub_file.h"
 #include "mapdata/areas.h"
 #include "mapdata/place_file.h"
-#include "platform/files/path.h"
 #include "shell/command_line.h"
 
 namespace {
 
-// A sub-file named without a folder of its own lies beside the set that names it.
-std::string sub_file_base_name(const std::string& area_a_name, const std::string& sub_filename) {
-    if (path_drive_letter(sub_filename) != 0 || last_path_component(sub_filename) != sub_filename)
-        return sub_filename;
-    const std::size_t folder_length = area_a_name.size() - last_path_component(area_a_name).size();
-    return area_a_name.substr(0, folder_length) + sub_filename;
-}
-
 void open_area_a_with_sub_file(const std::string& base_name) {
     AreaDescriptor& area_a = area_descriptor(AreaNumber::A);
     area_a.base_name = base_name;
-    const bool opened = open_street_set(AreaNumber::A);
-    area_a.sub_file_loaded = false;
-    if (!opened || area_a.header.sub_filename.empty()) return;
-    area_descriptor(AreaNumber::B).base_name = sub_file_base_name(base_name, area_a.header.sub_filename);
-    area_a.sub_file_loaded = open_street_set(AreaNumber::B);
+    if (open_street_set(AreaNumber::A))
+        open_sub_file_of_area_a();
+    else
+        area_a.sub_file_loaded = false;
 }
 
 // True when an area took the set.

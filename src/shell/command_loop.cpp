@@ -12,6 +12,8 @@
 #include "common/display/map_frame.h"
 #include "common/display/map_text.h"
 #include "common/display/screen_save.h"
+#include "editing/editor_menu.h"
+#include "editing/file_commands_menu.h"
 #include "editing/setup_options.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
@@ -101,6 +103,15 @@ LoopGoesOn run_command(KeyCode key) {
         break;
     case '*':
         print_map();
+        show_bar_highlighting(key);
+        break;
+    case 'E':
+        editor_menu();
+        show_bar_highlighting(key);
+        break;
+    case 'F':
+        file_commands_menu();
+        restore_screen();
         show_bar_highlighting(key);
         break;
     case 'O':

@@ -14,11 +14,13 @@
 #include "common/display/map_frame.h"
 #include "common/display/map_text.h"
 #include "common/display/map_transform.h"
+#include "editing/file_commands_menu.h"
 #include "mapdata/areas.h"
 #include "mapdata/place_file.h"
 #include "mapdata/place_table.h"
 #include "mapdata/settings.h"
 #include "mapdata/settings_in_use.h"
+#include "mapdata/temporary_files.h"
 #include "platform/files/file_io.h"
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/quit_requests.h"
@@ -67,7 +69,8 @@ void give_start_values() {
     route_store_dialogue_to_console();
     map_text_size = TextSize::normal;
     map_text_clip = Clip::to_map;
-    remove_file_if_present(TEMP_FILE2_NAME);
+    temp_drive.clear();
+    remove_file_if_present(temp_file2_name());
     set_map_aspect();
     command_bar.item = 1;
     main_bar = 1;
@@ -97,23 +100,14 @@ void set_up_the_mouse() {
     if (detect_mouse()) mouse_set_speed(MOUSE_DOUBLE_SPEED_THRESHOLD);
 }
 
-// With no set named, the File Commands menu would open here; until it stands, the cursor goes to the centre
-// of the view as the menu would leave it.
-void center_cursor_in_view() {
+// With no file loaded from the command line the user loads them from the File Commands menu; the cursor then
+// goes to the centre of the view that the menu leaves.
+void load_files_from_menu() {
+    file_commands_menu();
     compute_view();
     const Box& view = map_view.window;
     set_cursor_limited(static_cast<std::int64_t>((view.x2 - view.x1) * 0.5 + view.x1),
                        static_cast<std::int64_t>((view.y2 - view.y1) * 0.5 + view.y1));
-}
-
-// Image 1 of area A when it was saved, else (also when it cannot be restored) the Main Map.
-void show_the_loaded_map() {
-    const AreaDescriptor& area_a = area_descriptor(AreaNumber::A);
-    if (area_a.used()) {
-        const ScreenImageFiles image = screen_image_files(area_a.base_name, 1);
-        if (file_exists(image.image) && restore_screen_image(image.image, image.data)) return;
-    }
-    show_main_map();
 }
 
 // /AP and /Z= end the program after start-up. A /Z= that is not a number says so.
@@ -154,9 +148,9 @@ int run_kartova(std::span<const std::string> arguments) {
 
     const bool one_job = find_option(arguments, OPTION_AUTO_PLACE) || find_option(arguments, OPTION_LOCATED_PLACES);
     if (!load_command_line_files(arguments))
-        center_cursor_in_view();
+        load_files_from_menu();
     else if (!one_job)
-        show_the_loaded_map();
+        show_area_a_image_or_main_map();
 
     if (one_job)
         run_one_job_options(arguments);
@@ -167,8 +161,8 @@ int run_kartova(std::span<const std::string> arguments) {
 
 int exit_program() {
     if (places_changed) update_place_file();
-    remove_file_if_present(TEMP_FILE_NAME);
-    remove_file_if_present(TEMP_FILE2_NAME);
+    remove_file_if_present(temp_file_name());
+    remove_file_if_present(temp_file2_name());
     clear_graphics_screen();
     reset_memory_areas();
     [[maybe_unused]] const int mode_set = graphics_set_video_mode(GRAPHICS_MODE_START_UP);

@@ -15,8 +15,6 @@
 inline constexpr int EXIT_STATUS_DONE = 0;
 inline constexpr int EXIT_STATUS_NO_ADAPTER = 1;
 
-inline constexpr std::string_view TEMP_FILE_NAME = "kv000.tmp";
-inline constexpr std::string_view TEMP_FILE2_NAME = "kv001.tmp";
 inline constexpr std::string_view PLACE_NOT_FOUND = "Place not found.";
 inline constexpr std::string_view FAREWELL_TEXT = "bye!";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/base/file_helpers.h"
 #include "common/console/help_reader.h"
 #include "common/console/message_line.h"
 #include "common/console/popup_menu.h"
@@ -195,5 +196,14 @@ bool restore_screen_image(std::string_view image_file, std::string_view data_fil
 }
 
 void save_screen_menu() { screen_image_menu(ImageAction::save); }
+
+void show_area_a_image_or_main_map() {
+    const AreaDescriptor& area_a = area_descriptor(AreaNumber::A);
+    if (area_a.used()) {
+        const ScreenImageFiles image = screen_image_files(area_a.base_name, 1);
+        if (file_exists(image.image) && restore_screen_image(image.image, image.data)) return;
+    }
+    show_main_map();
+}
 
 void restore_screen_menu() { screen_image_menu(ImageAction::restore); }

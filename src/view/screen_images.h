@@ -42,6 +42,9 @@ enum class RestoredCircles { emptied, kept };
 [[nodiscard]] bool restore_screen_image(std::string_view image_file, std::string_view data_file,
                                         RestoredCircles circles = RestoredCircles::emptied);
 
+// Image 1 of area A when it was saved, else (also when it cannot be restored, or area A is unused) the Main Map.
+void show_area_a_image_or_main_map();
+
 // The pop-ups of the View menu: five images for each loaded set, its base name in the items.
 void save_screen_menu();
 void restore_screen_menu();

@@ -14,6 +14,7 @@
 #include "view/view_window.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -80,12 +81,15 @@ TEST(StartUp, WithoutAWorkingAdapterSaysSoAndTouchesNoFile) {
     EXPECT_EQ(kartova.folder.files(), (std::vector<std::string>{"kartova.txt", "kv001.tmp"}));
 }
 
-TEST(StartUp, WithoutASetTheTitleWaitsForAKeyAndTheCursorGoesToTheViewCentre) {
+TEST(StartUp, WithoutASetTheTitleWaitsForAKeyThenTheFileCommandsOpenAndTheCursorGoesToTheViewCentre) {
     Kartova kartova;
     kartova.start({});
     EXPECT_THAT(kartova.machine.screen(), HasSubstr("KARTOVA"));
     EXPECT_EQ(kartova.row(24), "strike any key to continue ...");
     kartova.machine.press(key('x'));
+    EXPECT_THAT(kartova.machine.screen(), HasSubstr("--- File Commands ---"));
+    kartova.machine.press(BIOS_KEY_ESC);
+    EXPECT_THAT(kartova.machine.screen(), Not(HasSubstr("--- File Commands ---")));
     EXPECT_EQ(kartova.row(24), BAR_1);
     // The view 5000..10000 wide, its height 5000 / 1.5478125 = 3230 units from y 5000.
     EXPECT_EQ(map_cursor, (Point{7500, 6615}));
@@ -276,16 +280,19 @@ TEST(SearchCommands, AreReachedFromTheCommandLoopAndEveryCursorLoop) {
     EXPECT_THAT(kartova.row(24), HasSubstr("MAIN ST"));
 }
 
-TEST_F(CommandLoop, OOpensTheSetupOptionsAndTheBarComesBack) {
-    kartova.machine.press(key('o'));
-    EXPECT_THAT(kartova.machine.screen(), HasSubstr("---  Setup Options  ---"));
-    kartova.machine.press(BIOS_KEY_ESC);
-    EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8)));
+TEST_F(CommandLoop, EFAndOOpenTheirMenusAndTheBarComesBack) {
+    for (const auto& [command, title] : {std::pair{'e', "--- Editor ---"}, std::pair{'f', "--- File Commands ---"},
+                                         std::pair{'o', "---  Setup Options  ---"}}) {
+        kartova.machine.press(key(command));
+        EXPECT_THAT(kartova.machine.screen(), HasSubstr(title)) << command;
+        kartova.machine.press(BIOS_KEY_ESC);
+        EXPECT_THAT(kartova.row(24), HasSubstr(std::string(BAR_1).substr(8))) << command;
+    }
 }
 
 TEST_F(CommandLoop, UnwiredHotKeysDoNothing) {
     const std::string screen = kartova.machine.screen();
-    kartova.machine.type("REF");
+    kartova.machine.type("R");
     EXPECT_EQ(kartova.machine.screen(), screen);
     EXPECT_FALSE(kartova.status());
 }
