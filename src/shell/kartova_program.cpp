@@ -22,6 +22,7 @@
 #include "platform/files/file_io.h"
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/quit_requests.h"
+#include "routing/route_search.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
 #include "search/nearest.h"
@@ -148,8 +149,10 @@ int run_kartova(std::span<const std::string> arguments) {
 
     if (one_job)
         run_one_job_options(arguments);
-    else
+    else {
+        reset_route_nodes();
         main_command_loop();
+    }
     return exit_program();
 }
 

@@ -281,7 +281,7 @@ TEST_F(CommandLoop, OOpensTheSetupOptionsAndTheBarComesBack) {
 
 TEST_F(CommandLoop, UnwiredHotKeysDoNothing) {
     const std::string screen = kartova.machine.screen();
-    kartova.machine.type("REF");
+    kartova.machine.type("EF");
     EXPECT_EQ(kartova.machine.screen(), screen);
     EXPECT_FALSE(kartova.status());
 }
