@@ -21,6 +21,8 @@
 #include "platform/pc/quit_requests.h"
 #include "places/place_search_menu.h"
 #include "printing/print_map.h"
+#include "routing/route_menu.h"
+#include "routing/route_points.h"
 #include "search/cursor_position.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
@@ -99,6 +101,13 @@ LoopGoesOn run_command(KeyCode key) {
     case 'M':
         (void)move_cursor();
         clear_status_line();
+        show_bar_highlighting(key);
+        break;
+    case 'R':
+        restore_screen();
+        prepare_route();
+        route_menu();
+        restore_screen();
         show_bar_highlighting(key);
         break;
     case '*':

@@ -27,6 +27,7 @@
 #include "places/auto_place.h"
 #include "places/located_places.h"
 #include "places/place_name_search.h"
+#include "routing/route_search.h"
 #include "search/identify.h"
 #include "search/move_cursor.h"
 #include "search/nearest.h"
@@ -154,8 +155,10 @@ int run_kartova(std::span<const std::string> arguments) {
 
     if (one_job)
         run_one_job_options(arguments);
-    else
+    else {
+        reset_route_nodes();
         main_command_loop();
+    }
     return exit_program();
 }
 

@@ -290,9 +290,9 @@ TEST_F(CommandLoop, EFAndOOpenTheirMenusAndTheBarComesBack) {
     }
 }
 
-TEST_F(CommandLoop, UnwiredHotKeysDoNothing) {
+TEST_F(CommandLoop, KeysThatAreNoCommandDoNothing) {
     const std::string screen = kartova.machine.screen();
-    kartova.machine.type("R");
+    kartova.machine.type("XKWGHTN");
     EXPECT_EQ(kartova.machine.screen(), screen);
     EXPECT_FALSE(kartova.status());
 }
