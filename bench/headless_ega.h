@@ -14,9 +14,8 @@
 
 #include "headless_host.h"
 
-[[nodiscard]] inline bool open_set_on_headless_ega(const std::string& set_name) {
-    static HeadlessHost host;
-    install_host(host);
+// On the host installed, which shows the EGA screen.
+[[nodiscard]] inline bool open_set_on_ega(const std::string& set_name) {
     if (graphics_set_video_mode(GRAPHICS_MODE_EGA) == 0) return false;
     adapter_code = Adapter::ega;
     set_map_aspect();
@@ -24,6 +23,12 @@
     [[maybe_unused]] const SettingsFileState found = read_settings();  // the defaults serve as well
     area_descriptor(AreaNumber::A).base_name = set_name;
     return open_street_set(AreaNumber::A);
+}
+
+[[nodiscard]] inline bool open_set_on_headless_ega(const std::string& set_name) {
+    static HeadlessHost host;
+    install_host(host);
+    return open_set_on_ega(set_name);
 }
 
 inline constexpr int BENCH_ROUNDS = 5;

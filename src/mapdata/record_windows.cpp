@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -25,15 +26,20 @@ std::optional<size_t> read_set_bytes(AreaNumber area, SetFile file, std::uint64_
     return got;
 }
 
-// Records of one kind and one area, first..last held (inclusive); both -1 when empty.
+// Records of one kind and one area, first..last held (inclusive); both -1 when empty. A fetch of the record just
+// after the window reads WALK_WINDOW_FACTOR windows' worth, so that a walk over consecutive records costs few
+// reads, while a record fetched here and there reads only RECORD_WINDOW_CAPACITY of them.
+constexpr std::int32_t WALK_WINDOW_FACTOR = 16;
+
 template <size_t RecordSize>
 class RecordWindow {
 public:
-    RecordWindow() : bytes_(static_cast<size_t>(RECORD_WINDOW_CAPACITY) * RecordSize) {}
+    RecordWindow() : bytes_(static_cast<size_t>(RECORD_WINDOW_CAPACITY * WALK_WINDOW_FACTOR) * RecordSize) {}
 
     void empty() {
         first_ = last_ = -1;
         owner_ = AreaNumber::A;
+        ++fills_;
     }
 
     // The record's bytes, read with those after it when the window does not hold it; nothing when it
@@ -41,8 +47,11 @@ public:
     std::optional<std::span<const std::uint8_t, RecordSize>> fetch(std::int32_t index, AreaNumber area, SetFile file) {
         if (index < 0 || !area_descriptor(area).used()) return std::nullopt;
         if (owner_ != area || index < first_ || index > last_) {
+            const bool onward = owner_ == area && last_ >= 0 && index == last_ + 1;
+            const size_t wanted = static_cast<size_t>(onward ? RECORD_WINDOW_CAPACITY * WALK_WINDOW_FACTOR
+                                                             : RECORD_WINDOW_CAPACITY) * RecordSize;
             const std::optional<size_t> got =
-                read_set_bytes(area, file, record_offset(index), std::span<std::uint8_t>(bytes_));
+                read_set_bytes(area, file, record_offset(index), std::span<std::uint8_t>(bytes_.data(), wanted));
             const auto count = static_cast<std::int32_t>(got.value_or(0) / RecordSize);
             if (count == 0) {
                 empty();
@@ -51,9 +60,17 @@ public:
             owner_ = area;
             first_ = index;
             last_ = index + count - 1;
+            ++fills_;
         }
-        const auto position = static_cast<size_t>(index - first_) * RecordSize;
-        return std::span<const std::uint8_t, RecordSize>(bytes_.data() + position, RecordSize);
+        return std::span<const std::uint8_t, RecordSize>(bytes_.data() + position_of(index), RecordSize);
+    }
+
+    // Which filling of the window holds the records now: it changes whenever they change.
+    [[nodiscard]] std::uint64_t fills() const { return fills_; }
+    [[nodiscard]] std::int32_t first() const { return first_; }
+    [[nodiscard]] std::int32_t count() const { return last_ - first_ + 1; }
+    [[nodiscard]] std::span<const std::uint8_t, RecordSize> held(std::int32_t index) const {
+        return std::span<const std::uint8_t, RecordSize>(bytes_.data() + position_of(index), RecordSize);
     }
 
     static std::uint64_t record_offset(std::int32_t index) {
@@ -61,15 +78,39 @@ public:
     }
 
 private:
+    [[nodiscard]] size_t position_of(std::int32_t index) const { return static_cast<size_t>(index - first_) * RecordSize; }
+
     std::vector<std::uint8_t> bytes_;
     std::int32_t first_ = -1;
     std::int32_t last_ = -1;
     AreaNumber owner_ = AreaNumber::A;
+    std::uint64_t fills_ = 0;
 };
 
 RecordWindow<STREET_RECORD_SIZE> street_window;
 RecordWindow<NAME_RECORD_SIZE> name_window;
 RecordWindow<ADDRESS_RECORD_SIZE> address_window;
+
+// The street window's records decoded, all at once after each filling, since a walk reads them one by one.
+struct DecodedStreets {
+    std::uint64_t fills = 0;
+    std::vector<StreetRecord> records;
+};
+DecodedStreets decoded_streets;
+
+const StreetRecord& decoded_street(std::int32_t index) {
+    if (decoded_streets.fills != street_window.fills() || decoded_streets.records.empty()) {
+        decoded_streets.fills = street_window.fills();
+        decoded_streets.records.resize(static_cast<size_t>(street_window.count()));
+        for (std::int32_t k = 0; k < street_window.count(); ++k) {
+            // Copied whole, padding and all, as it was returned: a copy of the fields alone reads across the
+            // two halves just written, which stalls the processor.
+            const StreetRecord record = decode_street_record(street_window.held(street_window.first() + k));
+            std::memcpy(&decoded_streets.records[static_cast<size_t>(k)], &record, sizeof record);
+        }
+    }
+    return decoded_streets.records[static_cast<size_t>(index - street_window.first())];
+}
 
 constexpr std::uint64_t entry_offset(std::int32_t index, size_t entry_size) {
     return HEADER_SIZE + static_cast<std::uint64_t>(index) * entry_size;
@@ -148,12 +189,11 @@ bool fetch_street(StreetNumber number) {
 
 bool fetch_street_in_area(std::int32_t index, AreaNumber area) {
     if (index < 0) return false;
-    const auto bytes = street_window.fetch(index, area, SetFile::Streets);
-    if (!bytes) {
+    if (!street_window.fetch(index, area, SetFile::Streets)) {
         current_street.reset();
         return false;
     }
-    current_street = decode_street_record(*bytes);
+    current_street = decoded_street(index);
     return true;
 }
 

@@ -294,7 +294,11 @@ std::int32_t draw_streets_counted() {
 
 bool draw_street_segment(const StreetRecord& street, const Box& window, Clip clip) {
     auto [a, b] = street.ends();
-    if (!segment_crosses_box(window, a, b)) return false;
+    // A street inside the window is taken as it is, as the clipping would take it.
+    const auto inside = [&window](Point p) {
+        return window.x1 <= p.x && p.x <= window.x2 && window.y1 <= p.y && p.y <= window.y2;
+    };
+    if (!(inside(a) && inside(b)) && !segment_crosses_box(window, a, b)) return false;
     const int traffic = street.traffic();
     if (traffic == TRAFFIC_A_TO_B || traffic == TRAFFIC_B_TO_A)
         draw_oneway_arrow(street.end_a(), street.end_b(), traffic, ArrowLength::longer_than_40_pixels);

@@ -15,16 +15,6 @@ constexpr int EGA_CLEARED_BYTES = 32000;
 
 Adapter adapter_code = Adapter::ega;
 
-bool adapter_is_cga() { return adapter_code == Adapter::cga; }
-bool adapter_is_ega() { return adapter_code == Adapter::ega; }
-
-int adapter_screen_width() { return adapter_is_cga() || adapter_is_ega() ? 640 : 720; }
-
-int adapter_screen_height() {
-    if (adapter_is_cga()) return 200;
-    return adapter_is_ega() ? 350 : 348;
-}
-
 TextCellPixel text_cell_to_pixel(int row, int column) {
     if (adapter_is_cga()) return {column * 8, row * 8};
     if (adapter_is_ega()) return {column * 8, row * 14};

@@ -9,12 +9,16 @@ enum class Adapter : std::uint8_t { cga = 1, ega = 2, hercules = 3 };
 // Set at start-up; every drawing routine reads it. Any value but cga and ega is taken as Hercules.
 extern Adapter adapter_code;
 
-[[nodiscard]] bool adapter_is_cga();
-[[nodiscard]] bool adapter_is_ega();
+// Inline, since every pixel that the map's primitives place asks.
+[[nodiscard]] inline bool adapter_is_cga() { return adapter_code == Adapter::cga; }
+[[nodiscard]] inline bool adapter_is_ega() { return adapter_code == Adapter::ega; }
 
 // The size of the adapter's screen in pixels: 640 x 200, 640 x 350 or 720 x 348.
-[[nodiscard]] int adapter_screen_width();
-[[nodiscard]] int adapter_screen_height();
+[[nodiscard]] inline int adapter_screen_width() { return adapter_is_cga() || adapter_is_ega() ? 640 : 720; }
+[[nodiscard]] inline int adapter_screen_height() {
+    if (adapter_is_cga()) return 200;
+    return adapter_is_ega() ? 350 : 348;
+}
 
 struct TextCellPixel {
     int x = 0;

@@ -172,6 +172,12 @@ void plot_pixel_plain(ScreenCoord x, ScreenCoord y, int color) {
 }
 
 void draw_line(ScreenCoord x1, ScreenCoord y1, ScreenCoord x2, ScreenCoord y2, int color, Clip clip) {
+    // Most lines need no cutting: they go straight on, without the ends taking a way through memory.
+    if (!print_band_mode && clip == Clip::none && fits_16_bits(x1) && fits_16_bits(y1) && fits_16_bits(x2) &&
+        fits_16_bits(y2)) {
+        draw_cut_line({x1, y1}, {x2, y2}, color);
+        return;
+    }
     ScreenPoint a{x1, y1}, b{x2, y2};
     if (print_band_mode) {
         draw_band_line(a, b, color, clip);

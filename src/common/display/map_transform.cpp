@@ -13,12 +13,6 @@ constexpr int y_shift = 16;
 
 MapView map_view;
 
-ScreenPoint map_to_screen(Point map) {
-    const std::int64_t dx = std::int64_t{map.x} - map_view.window.x1;
-    const std::int64_t dy = std::int64_t{map.y} - map_view.window.y1;
-    return {(dx * map_view.screen_scale_x) >> x_shift(), (dy * map_view.screen_scale_y) >> y_shift};
-}
-
 ScreenPoint map_to_screen_real(double x, double y) {
     const ScreenCoord px = truncate_to_screen((x - map_view.window.x1) * map_view.screen_scale_x);
     const ScreenCoord py = truncate_to_screen((y - map_view.window.y1) * map_view.screen_scale_y);

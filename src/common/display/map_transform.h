@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "common/base/geometry.h"
+#include "common/display/adapter.h"
 #include "common/display/drawing_types.h"
 
 struct MapView {
@@ -21,7 +22,13 @@ struct MapView {
 // The view window is set by the view commands; the view computation orders and limits it and sets the scales.
 extern MapView map_view;
 
-[[nodiscard]] ScreenPoint map_to_screen(Point map);
+// Inline, since the redraw converts both ends of every street.
+[[nodiscard]] inline ScreenPoint map_to_screen(Point map) {
+    const int x_shift = adapter_is_cga() ? 15 : 16;  // CGA's x shifts by one bit less, doubling its scale
+    const std::int64_t dx = std::int64_t{map.x} - map_view.window.x1;
+    const std::int64_t dy = std::int64_t{map.y} - map_view.window.y1;
+    return {(dx * map_view.screen_scale_x) >> x_shift, (dy * map_view.screen_scale_y) >> 16};
+}
 // The map point as doubles: the products are truncated toward zero before the shifts.
 [[nodiscard]] ScreenPoint map_to_screen_real(double x, double y);
 

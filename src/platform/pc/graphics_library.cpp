@@ -1,6 +1,7 @@
 #include "platform/pc/graphics_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/pc/ega.h"
@@ -31,39 +32,72 @@ void start_afresh() {
     position_x = position_y = 0;
 }
 
-// Writers of one pixel in a fixed colour, each for one layout, so that a line's walk calls no function per
-// pixel. The pixel lies on the screen.
-struct EgaPixelWriter {
+// Writers of the pixels of one byte in a fixed colour, each for one layout, so that a line's walk calls no
+// function per pixel: offset_of names the byte of a pixel on the screen, write sets the pixels of the mask.
+struct EgaByteWriter {
     EgaPlanes& planes;
-    int color;
-    void operator()(int x, int y) const {
-        const std::uint32_t offset = ega_byte_offset(0, x, y);
-        const std::uint8_t bit = pixel_bit(x);
+    std::array<std::uint8_t, EGA_PLANE_COUNT> fill{};  // all ones in the planes where the colour has its bit
+    EgaByteWriter(EgaPlanes& ega, int color) : planes(ega) {
+        for (int plane = 0; plane < EGA_PLANE_COUNT; ++plane) fill[plane] = ((color >> plane) & 1) != 0 ? 0xFF : 0x00;
+    }
+    [[nodiscard]] static std::uint32_t offset_of(int x, int y) { return ega_byte_offset(0, x, y); }
+    void write(std::uint32_t offset, std::uint8_t mask) const {
         for (int plane = 0; plane < EGA_PLANE_COUNT; ++plane) {
             std::uint8_t& byte = planes[plane][offset];
-            byte = ((color >> plane) & 1) ? static_cast<std::uint8_t>(byte | bit) : static_cast<std::uint8_t>(byte & ~bit);
+            byte = static_cast<std::uint8_t>((byte & ~mask) | (fill[plane] & mask));
         }
     }
 };
 
 template <std::uint32_t (*byte_offset)(int, int)>
-struct OneBitPixelWriter {
+struct OneBitByteWriter {
     std::uint8_t* memory;
     bool lit;
-    void operator()(int x, int y) const {
-        std::uint8_t& byte = memory[byte_offset(x, y)];
-        byte = lit ? static_cast<std::uint8_t>(byte | pixel_bit(x)) : static_cast<std::uint8_t>(byte & ~pixel_bit(x));
+    [[nodiscard]] static std::uint32_t offset_of(int x, int y) { return byte_offset(x, y); }
+    void write(std::uint32_t offset, std::uint8_t mask) const {
+        std::uint8_t& byte = memory[offset];
+        byte = lit ? static_cast<std::uint8_t>(byte | mask) : static_cast<std::uint8_t>(byte & ~mask);
     }
 };
 
 constexpr std::uint32_t hercules_page_0_offset(int x, int y) { return hercules_byte_offset(0, x, y); }
 
+// The pixels of a walk gathered by byte: consecutive pixels in one byte are written together, which gives
+// the same screen, every pixel being of the one colour.
+template <typename ByteWriter>
+class GatheredPixels {
+public:
+    explicit GatheredPixels(const ByteWriter& writer) : writer_(writer) {}
+    GatheredPixels(const GatheredPixels&) = delete;
+    GatheredPixels& operator=(const GatheredPixels&) = delete;
+    ~GatheredPixels() { flush(); }
+
+    void add(int x, int y) {
+        const std::uint32_t offset = ByteWriter::offset_of(x, y);
+        if (offset != offset_) {
+            flush();
+            offset_ = offset;
+            mask_ = 0;
+        }
+        mask_ = static_cast<std::uint8_t>(mask_ | pixel_bit(x));
+    }
+
+private:
+    void flush() {
+        if (mask_ != 0) writer_.write(offset_, mask_);
+    }
+
+    const ByteWriter& writer_;
+    std::uint32_t offset_ = 0;
+    std::uint8_t mask_ = 0;
+};
+
 // The walk of a line from (x0, y0) over n = max(|dx|, |dy|) steps: step k lies k pixels along the longer axis,
 // and round(k x minor / major) across it, a half rounded up (k from the start). Only the steps whose major
 // coordinate lies in the clip region are visited, each found as the whole walk would find it. True when a
 // pixel was written.
-template <typename PixelWriter>
-bool walk_line(int x0, int y0, int x1, int y1, const PixelWriter& write) {
+template <typename ByteWriter>
+bool walk_line(int x0, int y0, int x1, int y1, const ByteWriter& writer) {
     const long long dx = static_cast<long long>(x1) - x0;
     const long long dy = static_cast<long long>(y1) - y0;
     const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -73,9 +107,32 @@ bool walk_line(int x0, int y0, int x1, int y1, const PixelWriter& write) {
     const int minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
     const long long major_start = x_major ? x0 : y0;
     const long long minor_start = x_major ? y0 : x0;
+    GatheredPixels<ByteWriter> pixels(writer);
+
+    // A solid line whose ends lie in the clip region lies there whole: every step is a pixel.
+    if (line_style == LINE_STYLE_SOLID && clip.holds(x0, y0) && clip.holds(x1, y1)) {
+        const auto m_step = static_cast<int>(major_step), n_step = static_cast<int>(minor_step);
+        auto m = static_cast<int>(major_start), n = static_cast<int>(minor_start);
+        const auto steps = static_cast<int>(major), across = static_cast<int>(minor);
+        const int denominator = 2 * std::max(steps, 1);
+        int remainder = steps;
+        for (int k = 0; k <= steps; ++k) {
+            if (x_major)
+                pixels.add(m, n);
+            else
+                pixels.add(n, m);
+            m += m_step;
+            remainder += 2 * across;
+            if (remainder >= denominator) {
+                remainder -= denominator;
+                n += n_step;
+            }
+        }
+        return true;
+    }
+
     const long long clip_low = x_major ? clip.x1 : clip.y1;
     const long long clip_high = x_major ? clip.x2 : clip.y2;
-
     long long first = major_step > 0 ? clip_low - major_start : major_start - clip_high;
     long long last = major_step > 0 ? clip_high - major_start : major_start - clip_low;
     first = std::max(first, 0LL);
@@ -94,7 +151,7 @@ bool walk_line(int x0, int y0, int x1, int y1, const PixelWriter& write) {
             const auto x = static_cast<int>(x_major ? m : n);
             const auto y = static_cast<int>(x_major ? n : m);
             if (clip.holds(x, y)) {
-                write(x, y);
+                pixels.add(x, y);
                 wrote = true;
             }
         }
@@ -125,7 +182,7 @@ int graphics_set_video_mode(int mode) {
 
 int graphics_set_color(int color) {
     const int previous = drawing_color;
-    const int largest = screen_geometry().largest_color;
+    const int largest = screen_geometry_of(video_mode()).largest_color;
     drawing_color = color < 0 || color > largest ? largest : color;
     return previous;
 }
@@ -164,14 +221,14 @@ void graphics_move_to(int x, int y) {
 void graphics_line_to(int x, int y) {
     bool wrote = false;
     switch (video_mode()) {
-    case VideoMode::ega: wrote = walk_line(position_x, position_y, x, y, EgaPixelWriter{ega_planes(), drawing_color}); break;
+    case VideoMode::ega: wrote = walk_line(position_x, position_y, x, y, EgaByteWriter(ega_planes(), drawing_color)); break;
     case VideoMode::cga:
         wrote = walk_line(position_x, position_y, x, y,
-                          OneBitPixelWriter<cga_byte_offset>{monochrome_and_cga_memory().data(), drawing_color != 0});
+                          OneBitByteWriter<cga_byte_offset>{monochrome_and_cga_memory().data(), drawing_color != 0});
         break;
     case VideoMode::hercules:
         wrote = walk_line(position_x, position_y, x, y,
-                          OneBitPixelWriter<hercules_page_0_offset>{monochrome_and_cga_memory().data(), drawing_color != 0});
+                          OneBitByteWriter<hercules_page_0_offset>{monochrome_and_cga_memory().data(), drawing_color != 0});
         break;
     case VideoMode::start_up: break;
     }

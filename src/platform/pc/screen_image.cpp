@@ -23,16 +23,20 @@ void capture_one_bit_screen(ScreenImage& image) {
     image.palette[1] = LIT_MONOCHROME;
 }
 
+// Eight pixels at a time: the byte of each plane gives one bit of each of them.
 void capture_ega_screen(ScreenImage& image) {
     const EgaPlanes& planes = ega_planes();
+    const int page = displayed_page();
+    std::uint8_t* colors = image.colors.data();
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t offset = ega_byte_offset(displayed_page(), x, y);
-            const std::uint8_t bit = pixel_bit(x);
-            int color = 0;
-            for (int plane = 0; plane < EGA_PLANE_COUNT; ++plane)
-                if (planes[plane][offset] & bit) color |= 1 << plane;
-            image.colors[static_cast<std::size_t>(y) * image.width + x] = static_cast<std::uint8_t>(color);
+        for (int x = 0; x < image.width; x += 8) {
+            const std::uint32_t offset = ega_byte_offset(page, x, y);
+            const unsigned bytes[EGA_PLANE_COUNT] = {planes[0][offset], planes[1][offset], planes[2][offset],
+                                                     planes[3][offset]};
+            for (int bit = 7; bit >= 0; --bit) {
+                *colors++ = static_cast<std::uint8_t>(((bytes[0] >> bit) & 1) | ((bytes[1] >> bit) & 1) << 1 |
+                                                      ((bytes[2] >> bit) & 1) << 2 | ((bytes[3] >> bit) & 1) << 3);
+            }
         }
     }
     if (!ega_display_on()) return;

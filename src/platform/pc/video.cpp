@@ -36,16 +36,6 @@ void find_shown_memory() {
 
 }  // namespace
 
-ScreenGeometry screen_geometry_of(VideoMode mode) {
-    switch (mode) {
-    case VideoMode::cga: return {640, 200, 1, 8, 8};
-    case VideoMode::ega: return {640, 350, 15, 8, 14};
-    case VideoMode::hercules: return {720, 348, 1, 9, 14};
-    case VideoMode::start_up: break;
-    }
-    return {};
-}
-
 VideoMode video_mode() { return current_mode; }
 
 ScreenGeometry screen_geometry() { return screen_geometry_of(current_mode); }

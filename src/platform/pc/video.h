@@ -22,7 +22,16 @@ struct ScreenGeometry {
 inline constexpr int TEXT_COLUMNS = 80;
 inline constexpr int TEXT_ROWS = 25;
 
-[[nodiscard]] ScreenGeometry screen_geometry_of(VideoMode mode);
+// Inline, since every line drawn asks for its mode's largest colour.
+[[nodiscard]] constexpr ScreenGeometry screen_geometry_of(VideoMode mode) {
+    switch (mode) {
+    case VideoMode::cga: return {640, 200, 1, 8, 8};
+    case VideoMode::ega: return {640, 350, 15, 8, 14};
+    case VideoMode::hercules: return {720, 348, 1, 9, 14};
+    case VideoMode::start_up: break;
+    }
+    return {};
+}
 [[nodiscard]] VideoMode video_mode();
 [[nodiscard]] ScreenGeometry screen_geometry();
 

@@ -4,6 +4,10 @@
 // enlarged picture is then shrunk linearly onto it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/pc/screen_image.h"
 #include "platform/pc/video.h"
 
 struct WindowRectangle {
@@ -21,3 +25,11 @@ struct ScreenScaling {
 
 [[nodiscard]] ScreenScaling scale_screen_to_window(int screen_width, int screen_height, double pixel_aspect,
                                                    int window_width, int window_height);
+
+// The picture of the screen that fills scaling.shown, as 0xFFRRGGBB words, row by row, row_pitch words from
+// one row to the next (shown.x and shown.y are the caller's). The screen's colours go through its palette and
+// are enlarged with nearest neighbour; each pixel of the picture is then sampled at its centre between the
+// four nearest pixels of the enlarged screen, weighted by their distance in 256ths, the edge pixels standing
+// in beyond the edge. Nothing is drawn when the scaling does not fit the screen.
+void draw_scaled_screen(const ScreenImage& screen, const ScreenScaling& scaling, std::uint32_t* pixels,
+                        std::size_t row_pitch);

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* TITLE = "KARTOVA";
 constexpr const char* TITLE_WHILE_CAPTURED = "KARTOVA - the mouse is captured: Ctrl-F10 releases it";
 
-// One pump of the window's events costs about 5 microseconds and one present about 7 milliseconds: long work
+// One pump of the window's events costs about 5 microseconds and one present a few milliseconds: long work
 // asks for events at most this often, and presents a changed screen at most this often.
 constexpr HostMilliseconds PUMP_INTERVAL = 4;
 constexpr HostMilliseconds PRESENT_INTERVAL_IN_LONG_WORK = 250;
@@ -45,9 +45,9 @@ public:
 private:
     [[nodiscard]] bool start_video();
     [[nodiscard]] bool open_window();
-    [[nodiscard]] bool make_screen_texture(VideoMode mode);
+    void start_screen(VideoMode mode);
     void fit_to_window();
-    void redraw();
+    void draw_picture();
     void handle_events_waiting();
     void handle_event(const SDL_Event& event);
     void handle_window_event(const SDL_WindowEvent& event);
@@ -62,14 +62,12 @@ private:
     bool video_works_ = false;
     Uint32 wake_event_ = 0;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_texture_ = nullptr;    // the screen at its own size, enlarged with nearest neighbour
-    SDL_Texture* enlarged_texture_ = nullptr;  // the enlarged screen, shrunk linearly into the window
-    int screen_width_ = 0;
-    int screen_height_ = 0;
+    SDL_Surface* surface_ = nullptr;  // the window's own pixels, valid until its size changes
+    bool screen_shown_ = false;       // a mode is set and its screen lies in the surface
     double pixel_aspect_ = 1.0;
     ScreenScaling scaling_;
-    std::vector<Uint32> pixels_;
+    ScreenImage screen_;          // the screen last presented, drawn again when the window's size changes
+    std::vector<Uint32> picture_;  // the scaled picture, for a surface whose pixels are not 0xFFRRGGBB words
 
     HostMilliseconds last_pump_ = 0;
     HostMilliseconds last_present_ = 0;
@@ -84,6 +82,9 @@ bool WindowHost::start_video() {
     video_started_ = true;
     // The quit signals are ours (they wait for the next wait); SDL would turn them into a quit of its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window shows our own pixels: without this SDL would load an OpenGL stack to judge whether it could
+    // show them faster through a texture, which on a software rasteriser costs far more time and memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     // With no display SDL falls back on drivers that show nothing, without a word.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -120,76 +121,61 @@ bool WindowHost::open_window() {
     }
     SDL_Rect desktop{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    // Shown only once the renderer exists: making one may recreate the window, which would unmap it a moment.
-    window_ = SDL_CreateWindow(TITLE, desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(TITLE, desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        return false;
-    }
-    SDL_ShowWindow(window_);
     SDL_StartTextInput();
     return true;
 }
 
-bool WindowHost::make_screen_texture(VideoMode mode) {
+// A new mode starts all black, as its video memory does.
+void WindowHost::start_screen(VideoMode mode) {
     const ScreenGeometry geometry = screen_geometry_of(mode);
-    if (screen_texture_ && geometry.width == screen_width_ && geometry.height == screen_height_ &&
-        pixel_aspect_of(mode) == pixel_aspect_) {
-        return true;
-    }
-    if (screen_texture_) SDL_DestroyTexture(screen_texture_);
-    screen_width_ = geometry.width;
-    screen_height_ = geometry.height;
     pixel_aspect_ = pixel_aspect_of(mode);
-    screen_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        screen_width_, screen_height_);
-    if (!screen_texture_) return false;
-    SDL_SetTextureScaleMode(screen_texture_, SDL_ScaleModeNearest);
-    pixels_.assign(static_cast<std::size_t>(screen_width_) * screen_height_, 0xFF000000);
-    SDL_UpdateTexture(screen_texture_, nullptr, pixels_.data(), screen_width_ * static_cast<int>(sizeof(Uint32)));
+    screen_.width = geometry.width;
+    screen_.height = geometry.height;
+    screen_.colors.assign(static_cast<std::size_t>(geometry.width) * geometry.height, 0);
+    screen_.palette.fill(Rgb{});
+    screen_shown_ = true;
     fit_to_window();
-    return true;
 }
 
+// The surface is fetched anew after every change of size (SDL drops the old one), cleared, and the screen
+// placed in its middle.
 void WindowHost::fit_to_window() {
-    int window_width = 0, window_height = 0;
-    SDL_GetRendererOutputSize(renderer_, &window_width, &window_height);
-    const ScreenScaling scaling =
-        scale_screen_to_window(screen_width_, screen_height_, pixel_aspect_, window_width, window_height);
-    if (enlarged_texture_ && scaling.enlarged_width == scaling_.enlarged_width &&
-        scaling.enlarged_height == scaling_.enlarged_height) {
-        scaling_ = scaling;
-        return;
-    }
-    scaling_ = scaling;
-    if (enlarged_texture_) SDL_DestroyTexture(enlarged_texture_);
-    enlarged_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          scaling_.enlarged_width, scaling_.enlarged_height);
-    if (enlarged_texture_) SDL_SetTextureScaleMode(enlarged_texture_, SDL_ScaleModeLinear);
+    surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_) return;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    scaling_ = scale_screen_to_window(screen_.width, screen_.height, pixel_aspect_, surface_->w, surface_->h);
+    draw_picture();
+    SDL_UpdateWindowSurface(window_);
 }
 
-void WindowHost::redraw() {
-    if (!renderer_ || !screen_texture_) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (enlarged_texture_) {
-        SDL_SetRenderTarget(renderer_, enlarged_texture_);
-        SDL_RenderCopy(renderer_, screen_texture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
+// Draws the screen into its place in the surface; the caller updates the window.
+void WindowHost::draw_picture() {
+    const WindowRectangle& shown = scaling_.shown;
+    if (!surface_ || !screen_shown_ || shown.width <= 0 || shown.x + shown.width > surface_->w ||
+        shown.y + shown.height > surface_->h)
+        return;
+    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+    const Uint32 format = surface_->format->format;
+    auto* place = static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(shown.y) * surface_->pitch +
+                  static_cast<std::size_t>(shown.x) * surface_->format->BytesPerPixel;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        draw_scaled_screen(screen_, scaling_, reinterpret_cast<std::uint32_t*>(place),
+                           static_cast<std::size_t>(surface_->pitch) / sizeof(Uint32));
+    } else {
+        picture_.resize(static_cast<std::size_t>(shown.width) * shown.height);
+        draw_scaled_screen(screen_, scaling_, picture_.data(), static_cast<std::size_t>(shown.width));
+        SDL_ConvertPixels(shown.width, shown.height, SDL_PIXELFORMAT_ARGB8888, picture_.data(),
+                          shown.width * static_cast<int>(sizeof(Uint32)), format, place, surface_->pitch);
     }
-    SDL_RenderClear(renderer_);
-    const SDL_Rect shown{scaling_.shown.x, scaling_.shown.y, scaling_.shown.width, scaling_.shown.height};
-    SDL_RenderCopy(renderer_, enlarged_texture_ ? enlarged_texture_ : screen_texture_, nullptr, &shown);
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 bool WindowHost::show_screen(VideoMode mode) {
-    if (!start_video() || !open_window() || !make_screen_texture(mode)) return false;
-    redraw();
-    return true;
+    if (!start_video() || !open_window()) return false;
+    start_screen(mode);
+    return surface_ != nullptr;
 }
 
 void WindowHost::hide_screen() {
@@ -200,15 +186,12 @@ void WindowHost::hide_screen() {
 
 void WindowHost::present(const ScreenImage& screen) {
     last_present_ = now();
-    if (!screen_texture_ || screen.width != screen_width_ || screen.height != screen_height_) return;
-    std::array<Uint32, SCREEN_PALETTE_SIZE> argb{};
-    for (int color = 0; color < SCREEN_PALETTE_SIZE; ++color) {
-        const Rgb rgb = screen.palette[static_cast<std::size_t>(color)];
-        argb[static_cast<std::size_t>(color)] = 0xFF000000u | Uint32{rgb.red} << 16 | Uint32{rgb.green} << 8 | rgb.blue;
-    }
-    for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = argb[screen.colors[i] & 0x0F];
-    SDL_UpdateTexture(screen_texture_, nullptr, pixels_.data(), screen_width_ * static_cast<int>(sizeof(Uint32)));
-    redraw();
+    if (!surface_ || screen.width != screen_.width || screen.height != screen_.height) return;
+    screen_.colors = screen.colors;
+    screen_.palette = screen.palette;
+    draw_picture();
+    const SDL_Rect shown{scaling_.shown.x, scaling_.shown.y, scaling_.shown.width, scaling_.shown.height};
+    SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
 }
 
 void WindowHost::wait(WaitPurpose purpose, std::optional<HostMilliseconds> deadline) {
@@ -260,10 +243,11 @@ void WindowHost::handle_event(const SDL_Event& event) {
 void WindowHost::handle_window_event(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        fit_to_window();
-        redraw();
+        if (screen_shown_) fit_to_window();
         break;
-    case SDL_WINDOWEVENT_EXPOSED: redraw(); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (surface_) SDL_UpdateWindowSurface(window_);
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: {
         int count = 0;
         const Uint8* state = SDL_GetKeyboardState(&count);

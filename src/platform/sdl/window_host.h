@@ -1,5 +1,6 @@
 // The window of the shipped program, the PC's host: titled "KARTOVA", resizable, at first as large as the
-// desktop, showing the screen sharp and with round circles (platform/sdl/screen_scaling.h). It presents only a
+// desktop, showing the screen sharp and with round circles (platform/sdl/screen_scaling.h), scaled by our own
+// code into the window's surface, so that no OpenGL stack is loaded for it. It presents only a
 // changed screen: before the program waits, and a few times a second while it polls in long work. Keys come
 // from it as BIOS key words (platform/sdl/key_translation.h), none lost; keys still held when the window gains
 // the focus (the Alt-Tab that brought it) are dropped. A click captures the mouse and is not passed on; Ctrl-F10

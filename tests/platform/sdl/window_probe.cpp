@@ -1,13 +1,19 @@
 // A tiny program on the real window, for the window's test: it sets the adapter's mode (given as "cga", "ega"
 // or "hercules"), draws a test picture, and reports on its standard output every key word and mouse change
-// that reaches it, until ESC or a request to quit. It ends with status 3 when the mode cannot be set.
+// that reaches it, until ESC or a request to quit. Given a file name after the mode, it writes the screen there
+// as a PPM picture whenever it is about to wait, so that the test can compare it with the window. It ends with
+// status 3 when the mode cannot be set.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/pc/graphics_library.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse.h"
+#include "platform/pc/screen_image.h"
 #include "platform/pc/video_bios.h"
 #include "platform/pc/waiting.h"
 #include "platform/sdl/window_host.h"
@@ -56,6 +62,22 @@ void draw_test_picture(std::string_view name, double pixel_aspect) {
     write_text({4, 2}, "Inverted", 0x8F);
 }
 
+// Written beside the file and renamed, so that a reader never finds half a picture.
+void write_screen_picture(const std::string& path) {
+    const ScreenImage screen = capture_screen();
+    const std::string written = path + ".new";
+    std::FILE* file = std::fopen(written.c_str(), "wb");
+    if (!file) return;
+    std::fprintf(file, "P6\n%d %d\n255\n", screen.width, screen.height);
+    for (std::size_t i = 0; i < screen.colors.size(); ++i) {
+        const Rgb rgb = screen.palette[screen.colors[i]];
+        const unsigned char bytes[3] = {rgb.red, rgb.green, rgb.blue};
+        std::fwrite(bytes, 1, sizeof bytes, file);
+    }
+    std::error_code failed;
+    if (std::fclose(file) == 0) std::filesystem::rename(written, path, failed);
+}
+
 void report(const char* format, unsigned value) {
     std::printf(format, value);
     std::fflush(stdout);
@@ -65,6 +87,7 @@ void report(const char* format, unsigned value) {
 
 int main(int argument_count, char** arguments) {
     const std::string_view mode = argument_count > 1 ? arguments[1] : "ega";
+    const std::string picture_path = argument_count > 2 ? arguments[2] : "";
     install_window_host();
     const int graphics_mode = mode == "cga" ? GRAPHICS_MODE_CGA : mode == "hercules" ? GRAPHICS_MODE_HERCULES : GRAPHICS_MODE_EGA;
     if (graphics_set_video_mode(graphics_mode) == 0) {
@@ -78,6 +101,7 @@ int main(int argument_count, char** arguments) {
     int column = 2;
     std::uint16_t reported_buttons = 0;
     for (;;) {
+        if (!picture_path.empty()) write_screen_picture(picture_path);
         if (wait_for_input() == WaitOutcome::quit_requested) {
             std::puts("quit");
             return 0;

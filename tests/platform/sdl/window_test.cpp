@@ -1,17 +1,22 @@
 // The real window under a virtual X display: keys typed with xdotool reach the program as BIOS key words, a
-// screenshot shows the screen in the window's shape, a signal ends the program at its next wait, and without a
-// display no mode can be set. Skipped where Xvfb is not installed.
+// screenshot shows the screen in the window's shape, pixel for pixel the screen's picture scaled as
+// platform/sdl/screen_scaling.h says, a signal ends the program at its next wait, and without a display no mode
+// can be set. Skipped where Xvfb is not installed.
 #include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/screen_scaling.h"
 #include "support/real_window.h"
 
 namespace {
@@ -50,9 +55,73 @@ std::optional<LitBox> lit_box(const std::filesystem::path& png) {
     return box;
 }
 
+// A P6 picture (as the probe writes the screen, and as ImageMagick converts a screenshot): RGB bytes row by row.
+struct RgbPicture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::optional<RgbPicture> read_ppm(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    RgbPicture picture;
+    int largest = 0;
+    if (!(file >> magic >> picture.width >> picture.height >> largest) || magic != "P6" || largest != 255) return std::nullopt;
+    file.get();
+    picture.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (picture.bytes.size() != static_cast<std::size_t>(picture.width) * picture.height * 3) return std::nullopt;
+    return picture;
+}
+
+// The screen as colour numbers and a palette of the colours it shows.
+std::optional<ScreenImage> screen_of_picture(const RgbPicture& picture) {
+    ScreenImage screen;
+    screen.width = picture.width;
+    screen.height = picture.height;
+    int colors_found = 0;
+    for (std::size_t i = 0; i < picture.bytes.size(); i += 3) {
+        const Rgb rgb{picture.bytes[i], picture.bytes[i + 1], picture.bytes[i + 2]};
+        int color = 0;
+        while (color < colors_found && screen.palette[static_cast<std::size_t>(color)] != rgb) ++color;
+        if (color == colors_found) {
+            if (colors_found == SCREEN_PALETTE_SIZE) return std::nullopt;
+            screen.palette[static_cast<std::size_t>(colors_found++)] = rgb;
+        }
+        screen.colors.push_back(static_cast<std::uint8_t>(color));
+    }
+    return screen;
+}
+
+// How many pixels of the screenshot differ from the screen scaled into the display's 1280 x 1024, the rest black.
+std::optional<long> pixels_unlike_the_scaled_screen(const std::filesystem::path& png, const std::filesystem::path& screen_ppm,
+                                                    double pixel_aspect) {
+    const std::filesystem::path shot_ppm = png.string() + ".ppm";
+    if (run_command("convert '" + png.string() + "' '" + shot_ppm.string() + "'") != 0) return std::nullopt;
+    const std::optional<RgbPicture> shot = read_ppm(shot_ppm);
+    const std::optional<RgbPicture> screen_picture = read_ppm(screen_ppm);
+    if (!shot || !screen_picture) return std::nullopt;
+    const std::optional<ScreenImage> screen = screen_of_picture(*screen_picture);
+    if (!screen) return std::nullopt;
+    const ScreenScaling scaling =
+        scale_screen_to_window(screen->width, screen->height, pixel_aspect, shot->width, shot->height);
+    std::vector<std::uint32_t> expected(static_cast<std::size_t>(shot->width) * shot->height, 0xFF000000u);
+    const WindowRectangle& shown = scaling.shown;
+    draw_scaled_screen(*screen, scaling, expected.data() + static_cast<std::size_t>(shown.y) * shot->width + shown.x,
+                       static_cast<std::size_t>(shot->width));
+    long unlike = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::uint32_t got = 0xFF000000u | std::uint32_t{shot->bytes[3 * i]} << 16 |
+                                  std::uint32_t{shot->bytes[3 * i + 1]} << 8 | shot->bytes[3 * i + 2];
+        if (got != expected[i]) ++unlike;
+    }
+    return unlike;
+}
+
 TEST_P(RealWindow, TakesTypedKeysAndShowsTheScreenInItsShape) {
     const std::string mode = GetParam();
-    ChildProcess probe({WINDOW_PROBE, mode}, {"DISPLAY=" + display_->name()});
+    const std::filesystem::path screen_ppm = std::filesystem::path(SCREENSHOT_DIR) / ("window-" + mode + "-screen.ppm");
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    ChildProcess probe({WINDOW_PROBE, mode, screen_ppm.string()}, {"DISPLAY=" + display_->name()});
     ASSERT_EQ(probe.read_line(), "ready");
     ASSERT_TRUE(display_->focus_program_window());
 
@@ -76,6 +145,8 @@ TEST_P(RealWindow, TakesTypedKeysAndShowsTheScreenInItsShape) {
                                                                                              : 640.0 / (350 * 1.25);
     EXPECT_NEAR(double(box->width) / box->height, expected_shape, 0.01) << box->width << "x" << box->height;
     EXPECT_TRUE(box->width == 1280 || box->height >= 1000) << box->width << "x" << box->height;
+    // And it is the screen that the program drew, typed characters included, pixel for pixel as scaled.
+    EXPECT_EQ(pixels_unlike_the_scaled_screen(png, screen_ppm, mode == "cga" ? 2.5 : 1.25), 0L);
 
     ASSERT_EQ(run_command(on_display("xdotool key Escape")), 0);
     EXPECT_EQ(probe.read_line(), "key 011B");
