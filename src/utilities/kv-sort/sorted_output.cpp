@@ -18,7 +18,6 @@ constexpr size_t GATHER_AHEAD = 16;
 
 [[gnu::always_inline]] inline void prefetch_street(const SortInput& input, std::int32_t street) {
     const auto index = static_cast<size_t>(street);
-    __builtin_prefetch(&input.parts[index]);
     __builtin_prefetch(input.streets.record(index).data());
     if (input.addresses) {
         const auto address = input.addresses->record(index);
@@ -38,23 +37,6 @@ void copy_street(const SortInput& input, std::int32_t street, SortOutput& output
     const auto index = static_cast<size_t>(street);
     copy_record(input.streets, index, output.streets, position);
     if (input.addresses) copy_record(*input.addresses, index, output.addresses, position);
-}
-
-size_t count_sorted_keys(const SortInput& input, std::span<const SortKey> keys) {
-    return static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [&](const SortKey& key) {
-        return input.parts[static_cast<size_t>(key.street)] == StreetPart::Sorted;
-    }));
-}
-
-// Where each chunk's sorted streets begin in the output.
-std::vector<size_t> sorted_chunk_starts(const SortInput& input, std::span<const SortKey> keys,
-                                        const std::vector<WorkChunk>& chunks) {
-    std::vector<size_t> starts(chunks.size() + 1, 0);
-    run_in_parallel(chunks.size(), [&](size_t c) {
-        starts[c + 1] = count_sorted_keys(input, keys.subspan(chunks[c].begin, chunks[c].end - chunks[c].begin));
-    });
-    for (size_t c = 0; c < chunks.size(); ++c) starts[c + 1] += starts[c];
-    return starts;
 }
 
 }  // namespace
@@ -105,19 +87,28 @@ SortOutput start_sort_output(const SortInput& input) {
 
 long pass_countdown_start(size_t records) { return static_cast<long>(records) + 1; }
 
+std::vector<SortKey> sorted_part_keys(const SortInput& input) {
+    std::vector<SortKey> keys;
+    keys.reserve(input.parts.size());
+    for (size_t i = 0; i < input.parts.size(); ++i) {
+        if (input.parts[i] != StreetPart::Sorted) continue;
+        const StreetRecord street = decode_street_record(input.streets.record(i));
+        keys.push_back({static_cast<std::int32_t>(i), static_cast<std::int16_t>(street.min_y())});
+    }
+    return keys;
+}
+
 void write_sorted_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
                           SharedCountdown& keys_to_go) {
     const std::vector<WorkChunk> chunks = work_chunks(keys.size());
-    const std::vector<size_t> starts = sorted_chunk_starts(input, keys, chunks);
     run_in_parallel(chunks.size(), [&](size_t c) {
-        size_t position = starts[c];
         for (size_t k = chunks[c].begin; k < chunks[c].end; ++k) {
             if (k + GATHER_AHEAD < chunks[c].end) prefetch_street(input, keys[k + GATHER_AHEAD].street);
-            if (input.parts[static_cast<size_t>(keys[k].street)] == StreetPart::Sorted)
-                copy_street(input, keys[k].street, output, position++);
+            copy_street(input, keys[k].street, output, k);
         }
         keys_to_go.count_down(static_cast<long>(chunks[c].end - chunks[c].begin));
     });
+    keys_to_go.count_down(static_cast<long>(input.parts.size() - keys.size()));
 }
 
 void write_unsorted_streets(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go) {

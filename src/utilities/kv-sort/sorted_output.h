@@ -11,7 +11,7 @@
 
 #include "mapdata/format/street_files.h"
 #include "utilities/kv-sort/key_sort.h"
-#include "utilities/kv-sort/parallel_work.h"
+#include "utilities/common/parallel_work.h"
 
 // Where a street of the input goes.
 enum class StreetPart : std::uint8_t { Sorted, Unsorted, Dropped };
@@ -52,7 +52,11 @@ struct SortOutput {
 // The records still to go of a pass, counted down before each record: it starts one above the record count.
 [[nodiscard]] long pass_countdown_start(size_t records);
 
-// The sorted part, in key order.
+// The keys of the streets that go into the sorted part, in file order.
+[[nodiscard]] std::vector<SortKey> sorted_part_keys(const SortInput& input);
+
+// The sorted part: the streets of the keys, in the keys' order. The count goes down by the street count of
+// the input, as a pass over a key for every street would bring it down.
 void write_sorted_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
                           SharedCountdown& keys_to_go);
 // The unsorted tail, in file order.
