@@ -277,8 +277,9 @@ TEST(KvT2s, NamesTheOutputWhoseWriteFailedAndKeepsTheOldSet) {
         std::string label;
     };
     const std::vector<Case> cases = {
-        {"fsync:error=EIO:when=1", "(.KV1 output file )"}, {"fsync:error=EIO:when=6", "(.KV2 output file )"},
-        {"fsync:error=EIO:when=8", "(.KV3 output file )"}, {"write:error=ENOSPC:when=2", "(.KV2 output file )"},
+        {"fsync:error=EIO:when=1", "(.KV1 output file )"}, {"fsync:error=EIO:when=2", "(.KV2 output file )"},
+        {"fsync:error=EIO:when=3", "(.KV3 output file )"}, {"fsync:error=EIO:when=7", "(.KV1 output file )"},
+        {"write:error=ENOSPC:when=2", "(.KV2 output file )"},
         {"rename:error=EIO:when=1", "(.KV1 output file )"}, {"rename:error=EIO:when=2", "(.KV2 output file )"},
         {"rename:error=EIO:when=3", "(.KV3 output file )"}, {"rename:error=EIO:when=4", "(.KV1 output file )"},
         {"unlink:error=EIO:when=2", "(.KV2 output file )"},
