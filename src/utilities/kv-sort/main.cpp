@@ -89,8 +89,7 @@ SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> 
 
 // The output set's name index described the streets it had before, so it goes with them.
 void replace_output_set(const std::string& out_base, const SortOutput& output) {
-    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()},
-                                {SetFile::Addresses, output.addresses.bytes()}};
+    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()}, {SetFile::Addresses, output.addresses.bytes()}};
     if (replace_set_without_name_index(out_base, files)) fatal_file_error(OUTPUT_LABEL);
 }
 

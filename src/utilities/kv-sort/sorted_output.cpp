@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/base/strings.h"
+
 
 namespace {
 
@@ -27,9 +29,9 @@ constexpr size_t GATHER_AHEAD = 16;
 }
 
 template <size_t RecordSize>
-void copy_record(const RecordFile<RecordSize>& from, size_t from_index, RecordFile<RecordSize>& to, size_t to_index) {
+void copy_record(const RecordFile<RecordSize>& from, size_t from_index, OutputBytes& to, size_t to_index) {
     const auto record = from.record(from_index);
-    std::copy(record.begin(), record.end(), to.record(to_index).begin());
+    std::copy(record.begin(), record.end(), to.bytes().begin() + static_cast<std::ptrdiff_t>(HEADER_SIZE + to_index * RecordSize));
 }
 
 // Input street `street` becomes output street `position`.
@@ -37,6 +39,30 @@ void copy_street(const SortInput& input, std::int32_t street, SortOutput& output
     const auto index = static_cast<size_t>(street);
     copy_record(input.streets, index, output.streets, position);
     if (input.addresses) copy_record(*input.addresses, index, output.addresses, position);
+}
+
+void copy_header(const HeaderBytes& header, OutputBytes& to) { std::copy(header.begin(), header.end(), to.bytes().begin()); }
+
+// True when cleaning leaves the text of a field as it is: it has a character, none of them white space,
+// and zeros behind it to the end of the field.
+bool address_text_is_clean(std::span<const std::uint8_t> field) {
+    size_t length = 0;
+    for (; length + 1 < field.size() && field[length] != 0; ++length)
+        if (is_white_space(static_cast<char>(field[length]))) return false;
+    if (length == 0) return false;
+    for (size_t i = length; i < field.size(); ++i)
+        if (field[i] != 0) return false;
+    return true;
+}
+
+// The four texts of a stored address record, which follow its four house numbers.
+bool address_texts_are_clean(std::span<const std::uint8_t, ADDRESS_RECORD_SIZE> record) {
+    constexpr size_t TEXTS_AT = 16;
+    const std::span<const std::uint8_t> texts = std::span<const std::uint8_t>(record).subspan(TEXTS_AT);
+    return address_text_is_clean(texts.subspan(0, DIRECTION_WIDTH)) &&
+           address_text_is_clean(texts.subspan(DIRECTION_WIDTH, DIRECTION_WIDTH)) &&
+           address_text_is_clean(texts.subspan(2 * DIRECTION_WIDTH, ZIP_WIDTH)) &&
+           address_text_is_clean(texts.subspan(2 * DIRECTION_WIDTH + ZIP_WIDTH, ZIP_WIDTH));
 }
 
 }  // namespace
@@ -60,6 +86,7 @@ void clean_address_records(AddressFile& addresses, std::int32_t street_count) {
     run_in_parallel(chunks.size(), [&](size_t c) {
         for (size_t i = chunks[c].begin; i < chunks[c].end; ++i) {
             const auto record = addresses.record(i);
+            if (i < stored && address_texts_are_clean(record)) continue;
             encode_address_record(i < stored ? cleaned_address_record(decode_address_record(record)) : empty, record);
         }
     });
@@ -72,15 +99,17 @@ SortOutput start_sort_output(const SortInput& input) {
         if (part == StreetPart::Unsorted) ++output.unsorted_total;
         if (part == StreetPart::Dropped) ++output.deleted_total;
     }
-    const std::int32_t street_count = output.sorted_total + output.unsorted_total;
-    output.streets.set_header(
-        encode_street_counts(copy_of_header(input.streets.header()), output.sorted_total, street_count));
-    output.streets.resize(static_cast<size_t>(street_count));
+    const auto street_count = static_cast<size_t>(output.sorted_total + output.unsorted_total);
+    output.streets = OutputBytes(HEADER_SIZE + street_count * STREET_RECORD_SIZE);
+    copy_header(encode_street_counts(copy_of_header(input.streets.header()), output.sorted_total,
+                                     static_cast<std::int32_t>(street_count)),
+                output.streets);
     if (input.addresses) {
-        output.addresses.set_header(copy_of_header(input.addresses->header()));
-        output.addresses.resize(static_cast<size_t>(street_count));
+        output.addresses = OutputBytes(HEADER_SIZE + street_count * ADDRESS_RECORD_SIZE);
+        copy_header(copy_of_header(input.addresses->header()), output.addresses);
     } else {
-        output.addresses.set_header(encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION)));
+        copy_header(encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION)),
+                    output.addresses);
     }
     return output;
 }

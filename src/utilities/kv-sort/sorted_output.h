@@ -11,6 +11,7 @@
 
 #include "mapdata/format/street_files.h"
 #include "utilities/kv-sort/key_sort.h"
+#include "utilities/common/output_bytes.h"
 #include "utilities/common/parallel_work.h"
 
 // Where a street of the input goes.
@@ -36,9 +37,11 @@ struct SortInput {
 // gets the empty address.
 void clean_address_records(AddressFile& addresses, std::int32_t street_count);
 
+// The bytes of the output files, header and records; every record is written by the passes, on the cores
+// that gather them.
 struct SortOutput {
-    StreetFile streets;
-    AddressFile addresses;  // header only when the input's address file is left out
+    OutputBytes streets{HEADER_SIZE};
+    OutputBytes addresses{HEADER_SIZE};  // header only when the input's address file is left out
     std::int32_t sorted_total = 0;
     std::int32_t unsorted_total = 0;
     std::int32_t deleted_total = 0;

@@ -12,7 +12,7 @@
 namespace {
 
 // A block holds some tens of thousands of lines: enough to keep every core busy, little enough to be held.
-constexpr size_t BLOCK_BYTES = size_t{8} << 20;
+constexpr size_t BLOCK_BYTES = size_t{4} << 20;
 // A piece is parsed by one task; smaller blocks are cut into fewer pieces.
 constexpr size_t SMALLEST_PIECE = 64 << 10;
 constexpr size_t PIECES_PER_THREAD = 4;
@@ -25,21 +25,32 @@ struct Piece {
     std::int32_t lines = 0;
 };
 
-// The line that begins at `at`, to its LF or to the end; in text mode a CR before the LF goes, which is done
-// here as the line reader does it, by writing the line end over the CR.
-std::string_view next_text_line(char*& at, char* end) {
-    char* start = at;
-    char* lf = static_cast<char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-    if (!lf) {
-        at = end;
-        return {start, static_cast<size_t>(end - start)};
+// A line of the text as the line reader takes it: to its LF, without a CR before the LF (text mode), and its
+// text to its first NUL.
+struct TextLine {
+    std::string_view text;
+    bool reaches_end = false;  // an LF, and no NUL, ends the text
+};
+
+TextLine next_text_line(const char*& at, const char* end) {
+    const char* start = at;
+    const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    const char* text_end = lf ? lf : end;
+    at = lf ? lf + 1 : end;
+    if (lf && text_end > start && text_end[-1] == '\r') --text_end;
+    TextLine line{{start, static_cast<size_t>(text_end - start)}, lf != nullptr};
+    if (const void* nul = std::memchr(start, '\0', line.text.size())) {
+        line.text = line.text.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - start));
+        line.reaches_end = false;
     }
-    at = lf + 1;
-    if (lf - start >= 1 && lf[-1] == '\r') {
-        lf[-1] = '\n';
-        return {start, static_cast<size_t>(lf - start)};
-    }
-    return {start, static_cast<size_t>(lf + 1 - start)};
+    return line;
+}
+
+// The line as the line reader's buffer holds it, for the message of a line that could not be read.
+std::string line_as_read(const TextLine& line) {
+    const std::string whole = std::string(line.text) + (line.reaches_end ? "\n" : "");
+    TextLineReader reader(whole);
+    return reader.next_line() ? reader.line_as_read() : std::string();
 }
 
 std::int32_t count_lines(const char* begin, const char* end) {
@@ -78,12 +89,12 @@ struct PieceFailure {
 
 std::optional<PieceFailure> parse_piece(const Piece& piece, std::span<std::uint8_t> streets,
                                         std::span<std::uint8_t> addresses) {
-    char* at = piece.begin;
+    const char* at = piece.begin;
     StreetRecord street;
     AddressRecord address;
     for (std::int32_t k = piece.first_line; k < piece.first_line + piece.lines; ++k) {
-        TextLineReader line(next_text_line(at, piece.end));
-        if (!read_street_text_line(line, street, address)) return PieceFailure{k, line.line_as_read()};
+        const TextLine line = next_text_line(at, piece.end);
+        if (!parse_street_text_line(line.text, street, address)) return PieceFailure{k, line_as_read(line)};
         const auto index = static_cast<size_t>(k);
         encode_street_record(street, streets.subspan(index * STREET_RECORD_SIZE).first<STREET_RECORD_SIZE>());
         encode_address_record(address, addresses.subspan(index * ADDRESS_RECORD_SIZE).first<ADDRESS_RECORD_SIZE>());

@@ -143,6 +143,39 @@ TEST(KvSort, OrdersARandomSetByKeyWithEachStreetsAddress) {
               Bytes(tail_addresses.begin() + 300, tail_addresses.end()));
 }
 
+// A text that cleaning would change is cleaned, whatever hides behind its NUL or fills its field; one that
+// it would leave as it is stays.
+TEST(KvSort, CleansEachAddressTextThatCleaningWouldChange) {
+    using namespace std::string_literals;
+    struct Case {
+        AddressBytes in;
+        AddressBytes out;
+    };
+    const std::vector<Case> cases = {
+        {{.left_direction = "N\0X"s, .right_zip = "94110"}, {.left_direction = "N", .right_zip = "94110"}},
+        {{.right_direction = "NSX"}, {.right_direction = "NS"}},
+        {{.left_zip = ""}, {}},
+        {{.left_zip = "9411\0"s + "7"}, {.left_zip = "9411"}},
+        {{.right_zip = "941107"}, {.right_zip = "94110"}},
+        {{.left_direction = "\t"}, {}},
+        {{.left_a = 3, .left_direction = "SW", .right_direction = "E", .left_zip = "1", .right_zip = "12345"},
+         {.left_a = 3, .left_direction = "SW", .right_direction = "E", .left_zip = "1", .right_zip = "12345"}},
+    };
+    std::vector<StreetBytes> streets;
+    std::vector<AddressBytes> in, out;
+    for (size_t k = 0; k < cases.size(); ++k) {
+        streets.push_back({1, static_cast<int>(100 + k), 2, static_cast<int>(100 + k), 0});
+        in.push_back(cases[k].in);
+        out.push_back(cases[k].out);
+    }
+    TestFolder folder;
+    folder.write("raw.kv1", kv1_bytes(streets));
+    folder.write("raw.kv2", kv2_bytes(in));
+    const ProgramRun run = run_program("kv-sort", {"raw", "city"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read("city.kv2"), kv2_bytes(out));
+}
+
 // The set that /KV2OFF gives can be indexed: its address file is that of a new set, not a stale one.
 TEST(KvSort, WithoutAddressesWritesTheAddressFileOfANewSet) {
     TestFolder folder;
