@@ -39,12 +39,17 @@ void forget_staged_file(const std::string& file) {
     files.erase(std::remove(files.begin(), files.end(), file), files.end());
 }
 
-bool write_all(int fd, std::span<const std::uint8_t> bytes) {
+// Writes the bytes at the file's end, `offset`, a piece at a time, and starts writing each piece back to the
+// disk at once: the sync at the end of the file then waits for little more than its last piece. A refusal
+// to start the writing back costs only speed; the sync tells of any failure.
+bool write_all(int fd, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    constexpr size_t PIECE = size_t{1} << 20;
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t wrote = ::write(fd, bytes.data() + done, std::min(PIECE, bytes.size() - done));
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) return false;
+        (void)::sync_file_range(fd, static_cast<off_t>(offset + done), wrote, SYNC_FILE_RANGE_WRITE);
         done += static_cast<size_t>(wrote);
     }
     return true;
@@ -78,47 +83,83 @@ bool FileReplacement::settle_group_of(std::string_view target) {
 }
 
 bool FileReplacement::stage(std::string_view target, std::span<const std::uint8_t> bytes) {
+    const std::optional<size_t> file = begin_stage(target);
+    return file && stage_piece(*file, bytes) && end_stage(*file);
+}
+
+std::optional<size_t> FileReplacement::begin_stage(std::string_view target) {
     failed_target_ = target;
     failed_while_writing_ = false;
-    if (!settle_group_of(target)) return false;
+    if (!settle_group_of(target)) return std::nullopt;
     const std::optional<std::string> host = resolve_new_path(target);
-    if (!host) return false;
-    mode_t mode = 0666;
+    if (!host) return std::nullopt;
+    OpenStage stage{Change{std::string(target), *host, staged_path(*host), false}};
+    stage.mode = 0666;
     struct stat info {};
-    const bool replacing = ::stat(host->c_str(), &info) == 0;
-    if (replacing) {
-        if ((info.st_mode & 0222) == 0 || !S_ISREG(info.st_mode)) return false;
-        mode = info.st_mode & 07777;
+    stage.replacing = ::stat(host->c_str(), &info) == 0;
+    if (stage.replacing) {
+        if ((info.st_mode & 0222) == 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+        stage.mode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return false;
+        return std::nullopt;
     }
     if (!journal_.started()) {
         if (!journal_.start(*host)) {
             failed_while_writing_ = !journal_.failed_to_make();
-            return false;
+            return std::nullopt;
         }
         register_staged_file(journal_.path());
     }
-    Change change{std::string(target), *host, staged_path(*host), false};
     if (!journal_.note_staged(*host)) {
         failed_while_writing_ = true;
+        return std::nullopt;
+    }
+    stage.fd = ::open(stage.change.staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, stage.mode);
+    if (stage.fd < 0) return std::nullopt;
+    register_staged_file(stage.change.staged);
+    open_stages_.push_back(std::move(stage));
+    return open_stages_.size() - 1;
+}
+
+void FileReplacement::fail_open_stage(OpenStage& stage) {
+    failed_target_ = stage.change.target;
+    failed_while_writing_ = true;
+    if (stage.fd < 0) return;
+    ::close(stage.fd);
+    stage.fd = -1;
+    ::unlink(stage.change.staged.c_str());
+    forget_staged_file(stage.change.staged);
+}
+
+bool FileReplacement::stage_piece(size_t file, std::span<const std::uint8_t> bytes) {
+    OpenStage& stage = open_stages_[file];
+    if (stage.fd < 0 || !write_all(stage.fd, stage.change.size, bytes)) {
+        fail_open_stage(stage);
         return false;
     }
-    const int fd = ::open(change.staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) return false;
-    register_staged_file(change.staged);
-    bool ok = write_all(fd, bytes);
-    if (ok && replacing) ok = ::fchmod(fd, mode) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    stage.change.size += bytes.size();
+    return true;
+}
+
+bool FileReplacement::end_stage(size_t file) {
+    OpenStage& stage = open_stages_[file];
+    if (stage.fd < 0) {
+        fail_open_stage(stage);
+        return false;
+    }
+    bool ok = !stage.replacing || ::fchmod(stage.fd, stage.mode) == 0;
+    ok = ok && ::fsync(stage.fd) == 0;
+    ok = ::close(stage.fd) == 0 && ok;
+    stage.fd = -1;
     if (!ok) {
+        failed_target_ = stage.change.target;
         failed_while_writing_ = true;
-        ::unlink(change.staged.c_str());
-        forget_staged_file(change.staged);
+        ::unlink(stage.change.staged.c_str());
+        forget_staged_file(stage.change.staged);
         return false;
     }
-    change.size = bytes.size();
-    changes_.push_back(std::move(change));
+    changes_.push_back(stage.change);
+    stage.change.staged.clear();
     return true;
 }
 
@@ -152,6 +193,11 @@ bool keep_old_file(const std::string& host, bool& still_at_target) {
 }
 
 bool FileReplacement::commit() {
+    for (const OpenStage& stage : open_stages_) {
+        if (stage.fd < 0) continue;
+        failed_target_ = stage.change.target;
+        return false;
+    }
     if (!unknown_target_.empty()) {
         failed_target_ = unknown_target_;
         return false;
@@ -184,7 +230,11 @@ bool FileReplacement::commit() {
         if (!journal_.start(order.front()->host)) return false;
         register_staged_file(journal_.path());
     }
-    if (!sync_folder_of(order.front()->host) || !journal_.mark_committing(recorded)) {
+    // One sync of each folder makes the staged files' names and the journal's last before anything moves;
+    // from the mark on, the journal finishes the replacement whatever is lost of the renames.
+    std::vector<std::string> hosts{journal_.path()};
+    for (const Change* change : order) hosts.push_back(change->host);
+    if (!sync_folders_of(hosts) || !journal_.mark_committing(recorded)) {
         (void)journal_.mark_undoing();
         return false;
     }
@@ -209,6 +259,8 @@ bool FileReplacement::commit() {
                 undone = move(change.host, change.staged) && undone;
             }
         }
+        // The old files stand again before the journal that could put them back goes.
+        undone = undone && sync_folders_of(hosts);
         if (!undone) {
             forget_staged_file(journal_.path());
             journal_.leave_for_next_program();
@@ -235,10 +287,7 @@ bool FileReplacement::commit() {
                 step.touched = true;
             }
         }
-        if (change == keystone) {
-            if (!sync_folder_of(change->host)) return fail();
-            continue;
-        }
+        if (change == keystone) continue;
         if (!change->removal) {
             if (!move(change->staged, change->host)) return fail();
             step.touched = true;
@@ -246,16 +295,18 @@ bool FileReplacement::commit() {
     }
     if (keystone && !keystone->removal) {
         failed_target_ = keystone->target;
-        if (!sync_folder_of(keystone->host) || !move(keystone->staged, keystone->host)) return fail();
+        if (!move(keystone->staged, keystone->host)) return fail();
         steps.front().touched = true;
     }
-    // The new group stands; what is left is tidying, which cannot undo it. The journal goes last, and stays
-    // where an old file could not be removed, so that the next program finishes the tidying.
+    // The renames last before the journal may go.
+    if (!sync_folders_of(hosts)) return fail();
+    // The new group stands; what is left is removing the old files, which cannot undo it. The journal goes
+    // last, and stays where an old file could not be removed, so that the next program finishes the tidying;
+    // should a crash forget the removals, the journal comes back with them and finishes them too.
     bool tidy = true;
     for (const Change& change : changes_) {
         if (!change.staged.empty()) forget_staged_file(change.staged);
         tidy = (::unlink(aside_path(change.host).c_str()) == 0 || errno == ENOENT) && tidy;
-        (void)sync_folder_of(change.host);
     }
     forget_staged_file(journal_.path());
     if (tidy) journal_.remove();
@@ -266,6 +317,14 @@ bool FileReplacement::commit() {
 }
 
 void FileReplacement::abandon() {
+    for (OpenStage& stage : open_stages_) {
+        if (stage.fd < 0) continue;
+        ::close(stage.fd);
+        stage.fd = -1;
+        ::unlink(stage.change.staged.c_str());
+        forget_staged_file(stage.change.staged);
+    }
+    open_stages_.clear();
     for (const Change& change : changes_) {
         if (change.staged.empty()) continue;
         ::unlink(change.staged.c_str());

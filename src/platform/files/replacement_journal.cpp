@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
@@ -310,6 +311,17 @@ bool sync_folder_of(const std::string& host) {
     return ::close(fd) == 0 && synced;
 }
 
+bool sync_folders_of(std::span<const std::string> hosts) {
+    std::vector<std::string> synced;
+    for (const std::string& host : hosts) {
+        std::string folder = folder_of(host);
+        if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+        if (!sync_folder_of(host)) return false;
+        synced.push_back(std::move(folder));
+    }
+    return true;
+}
+
 bool settle_interrupted_replacements(std::string_view dos_path) {
     const std::string_view last = last_path_component(dos_path);
     const std::string base = cut_name_at_first_dot(last);
@@ -358,19 +370,19 @@ bool ReplacementJournal::start(const std::string& first_target_host) {
     if (fd_ < 0) return false;
     failed_to_make_ = false;
     end_ = 0;
-    const bool started = ::ftruncate(fd_, 0) == 0 && append(JOURNAL_START) && sync_folder_of(path_);
+    const bool started = ::ftruncate(fd_, 0) == 0 && append(JOURNAL_START, false);
     if (!started) remove();
     return started;
 }
 
-bool ReplacementJournal::append(std::string_view text) {
-    if (!write_all_at(fd_, text, end_) || !sync_file(fd_)) return false;
+bool ReplacementJournal::append(std::string_view text, bool synced) {
+    if (!write_all_at(fd_, text, end_) || (synced && !sync_file(fd_))) return false;
     end_ += text.size();
     return true;
 }
 
 bool ReplacementJournal::note_staged(const std::string& target_host) {
-    return append(named_line("staged ", journal_name_for(target_host, folder_)));
+    return append(named_line("staged ", journal_name_for(target_host, folder_)), false);
 }
 
 bool ReplacementJournal::mark_committing(std::span<const JournalChange> changes) {
@@ -381,7 +393,7 @@ bool ReplacementJournal::mark_committing(std::span<const JournalChange> changes)
         lines += named_line("", journal_name_for(change.host, folder_));
     }
     lines += "end\n";
-    return append(lines) && write_all_at(fd_, std::string_view(&COMMITTING, 1), STATE_OFFSET) && sync_file(fd_);
+    return append(lines, true) && write_all_at(fd_, std::string_view(&COMMITTING, 1), STATE_OFFSET) && sync_file(fd_);
 }
 
 bool ReplacementJournal::mark_undoing() {
@@ -390,7 +402,7 @@ bool ReplacementJournal::mark_undoing() {
 
 void ReplacementJournal::remove() {
     if (fd_ < 0) return;
-    if (::unlink(path_.c_str()) == 0) (void)sync_folder_of(path_);
+    ::unlink(path_.c_str());
     ::close(fd_);
     fd_ = -1;
 }

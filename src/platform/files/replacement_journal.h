@@ -5,7 +5,8 @@
 // from before it makes its first staged file until its new files stand. The journal names each staged file
 // before that file is made. Before the first rename it records every change (whether an old file stood,
 // the size of the new one, which is the keystone) and then says "committing", synced; before it undoes a
-// failed commit it says "undoing". A program that finds a journal that nobody holds locked knows that its
+// failed commit it says "undoing". Only those two are synced: what the journal says while staging only
+// lets the next program remove staged files, which a crash may leave beside the old ones without harm. A program that finds a journal that nobody holds locked knows that its
 // writer has stopped, and what is left to do:
 // - staging: the old files never changed; the staged files go;
 // - committing, and every new file complete (staged with its size, or already in place): the renames are
@@ -41,6 +42,8 @@ struct JournalChange {
 
 // Syncs the folder that holds the host path, so that the renames in it last.
 [[nodiscard]] bool sync_folder_of(const std::string& host);
+// Syncs each folder that holds one of the host paths, once.
+[[nodiscard]] bool sync_folders_of(std::span<const std::string> hosts);
 
 // The journal of one replacement, as its writer keeps it.
 class ReplacementJournal {
@@ -68,7 +71,7 @@ public:
     void leave_for_next_program();
 
 private:
-    [[nodiscard]] bool append(std::string_view text);
+    [[nodiscard]] bool append(std::string_view text, bool synced);
 
     int fd_ = -1;
     std::string path_;

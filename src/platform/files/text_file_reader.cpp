@@ -34,19 +34,32 @@ ReadStatus TextFileReader::open(std::string_view dos_path) {
         return ReadStatus::CannotOpen;
     }
     buffer_.resize(PIECE);
+    window_ = PIECE;
     return ReadStatus::Ok;
 }
 
-// Moves what is left to the front and reads behind it; a line longer than the room makes the room grow.
+size_t TextFileReader::partial_line_size() const {
+    const void* last = ::memrchr(buffer_.data() + start_, '\n', end_ - start_);
+    if (!last) return end_ - start_;
+    return static_cast<size_t>(buffer_.data() + end_ - static_cast<const std::uint8_t*>(last)) - 1;
+}
+
+// Reads up to the window's end, the line not yet whole counted in it; a line that fills the window makes
+// it grow. What is left moves to the front when the room behind it is too small.
 bool TextFileReader::read_more() {
-    if (start_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
-        end_ -= start_;
-        start_ = 0;
+    const size_t partial = partial_line_size();
+    if (partial == window_) window_ *= 2;
+    const size_t wanted = window_ - partial;
+    if (end_ + wanted > buffer_.size()) {
+        if (start_ > 0) {
+            std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+            end_ -= start_;
+            start_ = 0;
+        }
+        if (end_ + wanted > buffer_.size()) buffer_.resize(end_ + wanted);
     }
-    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t got = ::read(fd_, buffer_.data() + end_, wanted);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             failed_ = true;
@@ -61,6 +74,18 @@ bool TextFileReader::read_more() {
         end_ += static_cast<size_t>(got);
         return true;
     }
+}
+
+std::optional<std::span<char>> TextFileReader::next_raw_lines(size_t wanted) {
+    if (text_ended_ || failed_ || (fd_ < 0 && !file_ended_)) return std::nullopt;
+    while (!file_ended_ && end_ - start_ - partial_line_size() < wanted) {
+        if (!read_more() && failed_) break;
+    }
+    const size_t whole = end_ - start_ - (file_ended_ && !failed_ ? 0 : partial_line_size());
+    if (whole == 0) return std::nullopt;
+    char* lines = reinterpret_cast<char*>(buffer_.data() + start_);
+    start_ += whole;
+    return std::span<char>(lines, whole);
 }
 
 std::optional<std::string_view> TextFileReader::next_line() {

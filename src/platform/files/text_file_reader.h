@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,12 +24,22 @@ public:
     [[nodiscard]] std::optional<std::string_view> next_line();
     [[nodiscard]] bool failed() const { return failed_; }
 
+    // The next whole lines as the file holds them, `wanted` bytes of them or more where the file has that
+    // many, the file's last line without its LF: CR LF is not turned into LF and Ctrl-Z is not looked for,
+    // which is left to the caller (it may write over the bytes). Valid until the next call. The reads are
+    // those that reading line by line makes, so a read that fails, or a failed close at the end, loses the
+    // same line: the bytes after the last whole line given. Nothing at the end and once a read has failed.
+    [[nodiscard]] std::optional<std::span<char>> next_raw_lines(size_t wanted);
+
 private:
     [[nodiscard]] bool read_more();
+    // The bytes from start_ to end_ that follow the last LF among them: the line that is not yet whole.
+    [[nodiscard]] size_t partial_line_size() const;
     [[nodiscard]] std::optional<std::string_view> take_line(size_t line_end);
 
     int fd_ = -1;
     std::vector<std::uint8_t> buffer_;
+    size_t window_ = 0;  // what one read fills up to, counting the line not yet whole; doubled for a longer line
     size_t start_ = 0;  // the first byte not yet given out
     size_t end_ = 0;    // the end of what was read
     bool file_ended_ = false;

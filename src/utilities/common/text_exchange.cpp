@@ -113,31 +113,6 @@ bool read_sub_filename_line(std::string_view line, StreetFileHeader& header) {
     return true;
 }
 
-bool parse_street_text_line(std::string_view line, StreetRecord& street, AddressRecord& address) {
-    size_t at = 0;
-    std::array<std::int16_t, 4> ends{};
-    std::array<std::int32_t, 1> name_number{};
-    std::array<std::int16_t, 5> flag_items{};  // type, grade, traffic, level A, level B
-    std::array<std::int32_t, 4> house_numbers{};
-    std::array<std::string_view, 4> texts{};
-    if (!scan_items(line, at, ends, scan_int16) || !scan_items(line, at, name_number, scan_int32) ||
-        !scan_items(line, at, flag_items, scan_int16) || !scan_items(line, at, house_numbers, scan_int32) ||
-        !scan_items(line, at, texts, scan_word))
-        return false;
-    street = StreetRecord{ends[0], ends[1], ends[2], ends[3], name_number[0],
-                          pack_street_flags(flag_items[0], flag_items[1], flag_items[2], flag_items[3], flag_items[4])};
-    address = AddressRecord{};
-    address.left_a = house_numbers[0];
-    address.left_b = house_numbers[1];
-    address.right_a = house_numbers[2];
-    address.right_b = house_numbers[3];
-    set_address_text(address.left_direction, texts[0].substr(0, DIRECTION_CUT));
-    set_address_text(address.right_direction, texts[1].substr(0, DIRECTION_CUT));
-    set_address_text(address.left_zip, texts[2].substr(0, ZIP_CUT));
-    set_address_text(address.right_zip, texts[3].substr(0, ZIP_CUT));
-    return true;
-}
-
 // Where the second word of a name line begins; nothing when the line has fewer than two words.
 std::optional<size_t> second_word_start(std::string_view line) {
     size_t at = 0;
@@ -232,6 +207,31 @@ bool read_street_text_header(TextLineReader& lines, StreetFileHeader& header) {
                                 read_sub_filename_line}) {
         if (!lines.next_line() || !read(lines.line(), header)) return false;
     }
+    return true;
+}
+
+bool parse_street_text_line(std::string_view line, StreetRecord& street, AddressRecord& address) {
+    size_t at = 0;
+    std::array<std::int16_t, 4> ends{};
+    std::array<std::int32_t, 1> name_number{};
+    std::array<std::int16_t, 5> flag_items{};  // type, grade, traffic, level A, level B
+    std::array<std::int32_t, 4> house_numbers{};
+    std::array<std::string_view, 4> texts{};
+    if (!scan_items(line, at, ends, scan_int16) || !scan_items(line, at, name_number, scan_int32) ||
+        !scan_items(line, at, flag_items, scan_int16) || !scan_items(line, at, house_numbers, scan_int32) ||
+        !scan_items(line, at, texts, scan_word))
+        return false;
+    street = StreetRecord{ends[0], ends[1], ends[2], ends[3], name_number[0],
+                          pack_street_flags(flag_items[0], flag_items[1], flag_items[2], flag_items[3], flag_items[4])};
+    address = AddressRecord{};
+    address.left_a = house_numbers[0];
+    address.left_b = house_numbers[1];
+    address.right_a = house_numbers[2];
+    address.right_b = house_numbers[3];
+    set_address_text(address.left_direction, texts[0].substr(0, DIRECTION_CUT));
+    set_address_text(address.right_direction, texts[1].substr(0, DIRECTION_CUT));
+    set_address_text(address.left_zip, texts[2].substr(0, ZIP_CUT));
+    set_address_text(address.right_zip, texts[3].substr(0, ZIP_CUT));
     return true;
 }
 

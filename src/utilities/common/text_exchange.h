@@ -75,6 +75,10 @@ private:
 // a set can hold, a sub-filename missing or over 29 characters ("." gives the empty sub-filename).
 [[nodiscard]] bool read_street_text_header(TextLineReader& lines, StreetFileHeader& header);
 
+// Reads the text of a street line (as TextLineReader::line() gives it) into the two records; false when it
+// does not begin with the 18 items, each number within its field.
+[[nodiscard]] bool parse_street_text_line(std::string_view line, StreetRecord& street, AddressRecord& address);
+
 // Reads the next street line into the two records. False when the text has ended or the line does not
 // begin with the 18 items, each number within its field.
 [[nodiscard]] bool read_street_text_line(TextLineReader& lines, StreetRecord& street, AddressRecord& address);

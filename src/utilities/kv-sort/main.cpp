@@ -47,12 +47,12 @@ SortInput load_sort_input(const std::string& base, bool with_addresses) {
     return input;
 }
 
-void sort_keys_with_countdown(std::vector<SortKey>& keys) {
+void sort_keys_with_countdown(std::vector<SortKey>& keys, std::int32_t street_count) {
     say("\nSorting the streets...\n");
     const Countdown countdown(SORT_PROGRESS_STEP);
-    SharedCountdown progress(initial_sort_progress(static_cast<std::int32_t>(keys.size())), SORT_PROGRESS_STEP,
+    SharedCountdown progress(initial_sort_progress(street_count), SORT_PROGRESS_STEP,
                              [&](long count) { countdown.show(" %ld  ", count); });
-    partition_sort_keys(keys, progress);
+    sort_keys_by_counting(keys, progress);
     countdown.close(" done   ");
 }
 
@@ -89,8 +89,7 @@ SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> 
 
 // The output set's name index described the streets it had before, so it goes with them.
 void replace_output_set(const std::string& out_base, const SortOutput& output) {
-    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()},
-                                {SetFile::Addresses, output.addresses.bytes()}};
+    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()}, {SetFile::Addresses, output.addresses.bytes()}};
     if (replace_set_without_name_index(out_base, files)) fatal_file_error(OUTPUT_LABEL);
 }
 
@@ -118,8 +117,8 @@ int main(int argc, char** argv) {
     say("\nCreating temporary file: KV-SORT.TMP ...");
     settle_input_files(in_base, INPUT_LABEL);
     const SortInput input = load_sort_input(in_base, with_addresses);
-    std::vector<SortKey> keys = street_sort_keys(input.streets, input.street_count);
-    sort_keys_with_countdown(keys);
+    std::vector<SortKey> keys = sorted_part_keys(input);
+    sort_keys_with_countdown(keys, input.street_count);
 
     check_outputs_can_be_created(in_base, out_base);
     const SortOutput output = write_output_passes(input, keys);

@@ -11,7 +11,8 @@
 
 #include "mapdata/format/street_files.h"
 #include "utilities/kv-sort/key_sort.h"
-#include "utilities/kv-sort/parallel_work.h"
+#include "utilities/common/output_bytes.h"
+#include "utilities/common/parallel_work.h"
 
 // Where a street of the input goes.
 enum class StreetPart : std::uint8_t { Sorted, Unsorted, Dropped };
@@ -36,9 +37,11 @@ struct SortInput {
 // gets the empty address.
 void clean_address_records(AddressFile& addresses, std::int32_t street_count);
 
+// The bytes of the output files, header and records; every record is written by the passes, on the cores
+// that gather them.
 struct SortOutput {
-    StreetFile streets;
-    AddressFile addresses;  // header only when the input's address file is left out
+    OutputBytes streets{HEADER_SIZE};
+    OutputBytes addresses{HEADER_SIZE};  // header only when the input's address file is left out
     std::int32_t sorted_total = 0;
     std::int32_t unsorted_total = 0;
     std::int32_t deleted_total = 0;
@@ -52,7 +55,11 @@ struct SortOutput {
 // The records still to go of a pass, counted down before each record: it starts one above the record count.
 [[nodiscard]] long pass_countdown_start(size_t records);
 
-// The sorted part, in key order.
+// The keys of the streets that go into the sorted part, in file order.
+[[nodiscard]] std::vector<SortKey> sorted_part_keys(const SortInput& input);
+
+// The sorted part: the streets of the keys, in the keys' order. The count goes down by the street count of
+// the input, as a pass over a key for every street would bring it down.
 void write_sorted_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
                           SharedCountdown& keys_to_go);
 // The unsorted tail, in file order.

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "mapdata/format/street_files.h"
 #include "platform/files/file_io.h"
@@ -18,15 +19,16 @@
 #include "utilities/common/failure.h"
 #include "utilities/common/set_input.h"
 #include "utilities/common/set_replacement.h"
+#include "utilities/common/output_bytes.h"
 #include "utilities/common/text_exchange.h"
+#include "utilities/kv-t2s/street_lines.h"
 
 namespace {
 
 constexpr long COUNTDOWN_STEP = 100;
 
-// The shortest lines the texts can hold, for reserving no more than a text can fill.
-constexpr size_t SHORTEST_STREET_LINE = 36;  // "0 0 0 0\t0\t0 0 0 0 0\t0 0 0 0 . . . .\n"
-constexpr size_t SHORTEST_NAME_LINE = 4;     // "0 A\n"
+// The shortest name line, for reserving no more than a text can fill.
+constexpr size_t SHORTEST_NAME_LINE = 4;  // "0 A\n"
 
 void show_usage() {
     say("\n\nThis utility translates a set of 2 properly written text files,");
@@ -53,9 +55,10 @@ OutputSet output_set(const std::string& base) {
              {set_file_path(base, SetFile::Names), "(.KV3 output file )"}}};
 }
 
+// The records of the .kv1 and .kv2 are written straight into their files' bytes by the threads that parse them.
 struct TextSet {
-    StreetFile streets;
-    AddressFile addresses;
+    OutputBytes streets;
+    OutputBytes addresses;
     NameFile names;
 };
 
@@ -87,34 +90,36 @@ void check_outputs_can_be_created(const OutputSet& output) {
     fail_with(text_format("\nError reading input text at line: %ld.", lines.line_number()));
 }
 
-// The three files with the headers that the texts declare, room reserved for the records they can hold.
-TextSet new_text_set(const StreetFileHeader& street_header, std::int32_t name_max, size_t street_text_size,
-                     size_t name_text_size) {
-    TextSet set;
-    set.streets.set_header(encode_street_file_header(street_header));
-    set.addresses.set_header(encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION)));
+// The three files with the headers that the texts declare, room for the records of every street they declare
+// and reserved for the names the text can hold.
+TextSet new_text_set(const StreetFileHeader& street_header, std::int32_t name_max, size_t name_text_size) {
+    const auto streets = static_cast<size_t>(street_header.street_max);
+    TextSet set{OutputBytes(HEADER_SIZE + streets * STREET_RECORD_SIZE),
+                OutputBytes(HEADER_SIZE + streets * ADDRESS_RECORD_SIZE), NameFile()};
+    const HeaderBytes street_bytes = encode_street_file_header(street_header);
+    const HeaderBytes address_bytes =
+        encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION));
+    std::copy(street_bytes.begin(), street_bytes.end(), set.streets.bytes().begin());
+    std::copy(address_bytes.begin(), address_bytes.end(), set.addresses.bytes().begin());
     CompanionFileHeader name_header = new_companion_file_header(NAME_FILE_IDENTIFICATION);
     name_header.name_max = name_max;
     set.names.set_header(encode_companion_file_header(name_header));
-
-    const size_t streets = std::min(static_cast<size_t>(street_header.street_max),
-                                    street_text_size / SHORTEST_STREET_LINE + 1);
-    set.streets.reserve(streets);
-    set.addresses.reserve(streets);
     set.names.reserve(std::min(static_cast<size_t>(name_max), name_text_size / SHORTEST_NAME_LINE + 1));
     return set;
 }
 
-void translate_street_lines(TextLineReader& lines, std::int32_t street_max, TextSet& set) {
+[[noreturn]] void street_line_error(const StreetLineError& error) {
+    say_error(text_format("\n\"%s\"", error.line_as_read.c_str()));
+    fail_with(text_format("\nError reading input text at line: %ld.", error.line_number));
+}
+
+void translate_street_lines(TextFileReader& file, long first_line_number, std::int32_t street_max, TextSet& set) {
     const Countdown countdown(COUNTDOWN_STEP);
-    StreetRecord street;
-    AddressRecord address;
-    for (std::int32_t i = 0; i < street_max; ++i) {
-        countdown.show("writing streets [%5ld] ", long{street_max - i});
-        if (!read_street_text_line(lines, street, address)) text_error(lines);
-        encode_street_record(street, set.streets.append());
-        encode_address_record(address, set.addresses.append());
-    }
+    const std::optional<StreetLineError> error = translate_street_lines(
+        file, first_line_number, street_max, set.streets.bytes().subspan(HEADER_SIZE),
+        set.addresses.bytes().subspan(HEADER_SIZE),
+        [&](std::int32_t k) { countdown.show("writing streets [%5ld] ", long{street_max - k}); });
+    if (error) street_line_error(*error);
     countdown.close("writing streets [ done]    ");
 }
 
@@ -134,8 +139,8 @@ void translate_name_lines(TextLineReader& lines, std::int32_t name_max, TextSet&
 // Puts the new files in place together; the old set's name index no longer fits them and goes with them.
 // A failure is told by the label of its file; the name index counts as part of the .kv1.
 void write_set(const std::string& base, const OutputSet& output, const TextSet& set) {
-    const NewSetFile files[] = {{SetFile::Streets, set.streets.bytes()},
-                                {SetFile::Addresses, set.addresses.bytes()},
+    const NewSetFile files[] = {{SetFile::Streets, std::as_const(set.streets).bytes()},
+                                {SetFile::Addresses, std::as_const(set.addresses).bytes()},
                                 {SetFile::Names, set.names.bytes()}};
     const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
     if (!failed) return;
@@ -172,9 +177,9 @@ int main(int argc, char** argv) {
     const std::optional<std::int32_t> name_max = read_name_count_line(name_lines);
     if (!name_max) text_error(name_lines);
 
-    TextSet set = new_text_set(header, *name_max, text_file_size(input + ".tx1"), text_file_size(input + ".tx2"));
+    TextSet set = new_text_set(header, *name_max, text_file_size(input + ".tx2"));
     say("\n");
-    translate_street_lines(street_lines, header.street_max, set);
+    translate_street_lines(street_file, street_lines.line_number() + 1, header.street_max, set);
     say("\n");
     translate_name_lines(name_lines, *name_max, set);
     write_set(base, output, set);

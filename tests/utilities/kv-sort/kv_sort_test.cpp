@@ -7,7 +7,6 @@
 #include <map>
 #include <random>
 
-#include "literal_key_file_sort.h"
 #include "support/program_run.h"
 #include "support/set_bytes.h"
 
@@ -78,40 +77,103 @@ TEST(KvSort, WritesTheShortStreetsInKeyOrderThenTheRestWithTheirAddresses) {
     EXPECT_EQ(folder.files(), (std::vector<std::string>{"city.kv1", "city.kv2", "city.kv3", "town.kv1", "town.kv2"}));
 }
 
-// Few distinct keys, so that many streets share each: their order is the one the key-file sort leaves.
-TEST(KvSort, OrdersARandomSetAsTheKeyFileSortDoes) {
+// The sorted part in key order, each street with its address record; the streets of one key in any order.
+// Few distinct keys, so that many streets share each.
+TEST(KvSort, OrdersARandomSetByKeyWithEachStreetsAddress) {
     std::mt19937 random(11);
     const int spans[] = {0, 3, -40, 99, -99, 100, -100, 700};
     std::vector<StreetBytes> streets;
     std::vector<AddressBytes> addresses;
-    std::vector<std::int16_t> keys;
     for (int i = 0; i < 700; ++i) {
         const int ya = 1000 + static_cast<int>(random() % 6);
         const int yb = ya + spans[random() % 8];
         streets.push_back({i % 50 + 1, ya, i % 50 + 2, yb, i, i % 16, 0, 3, 0, 0, random() % 9 == 0});
         if (i < 650) addresses.push_back({.left_a = i});
-        keys.push_back(static_cast<std::int16_t>(std::min(ya, yb)));
     }
-    std::vector<StreetBytes> expected_streets;
-    std::vector<AddressBytes> expected_addresses;
-    auto take = [&](std::int32_t i) {
-        expected_streets.push_back(streets[static_cast<size_t>(i)]);
-        expected_addresses.push_back(i < 650 ? AddressBytes{.left_a = i} : AddressBytes{});
+    // A street and its address as the output holds them, and the sort key of the street.
+    using Placed = std::pair<int, Bytes>;
+    auto placed = [](const StreetBytes& street, const AddressBytes& address) {
+        return Placed{std::min(street.ya, street.yb), concat({street_bytes(street), address_bytes(address)})};
     };
-    auto short_street = [&](std::int32_t i) { return std::abs(streets[static_cast<size_t>(i)].yb - streets[static_cast<size_t>(i)].ya) < 100; };
-    for (const std::int32_t i : literal_sort_order(keys))
-        if (!streets[static_cast<size_t>(i)].deleted && short_street(i)) take(i);
-    const auto sorted = static_cast<std::int32_t>(expected_streets.size());
-    for (std::int32_t i = 0; i < 700; ++i)
-        if (!streets[static_cast<size_t>(i)].deleted && !short_street(i)) take(i);
+    std::vector<Placed> expected_sorted;
+    std::vector<StreetBytes> unsorted_streets;
+    std::vector<AddressBytes> unsorted_addresses;
+    for (size_t i = 0; i < streets.size(); ++i) {
+        const StreetBytes& street = streets[i];
+        const AddressBytes address = i < 650 ? AddressBytes{.left_a = static_cast<int>(i)} : AddressBytes{};
+        if (street.deleted) continue;
+        if (std::abs(street.yb - street.ya) < 100) {
+            expected_sorted.push_back(placed(street, address));
+        } else {
+            unsorted_streets.push_back(street);
+            unsorted_addresses.push_back(address);
+        }
+    }
 
     TestFolder folder;
     folder.write("raw.kv1", kv1_bytes(streets));
     folder.write("raw.kv2", kv2_bytes(addresses));
     const ProgramRun run = run_program("kv-sort", {"raw", "city"}, folder.path());
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(folder.read("city.kv1"), kv1_bytes(expected_streets, {.sort_max = sorted}));
-    EXPECT_EQ(folder.read("city.kv2"), kv2_bytes(expected_addresses));
+    const Bytes kv1 = folder.read("city.kv1");
+    const Bytes kv2 = folder.read("city.kv2");
+    const size_t sorted = expected_sorted.size();
+    ASSERT_EQ(kv1.size(), 300 + 14 * (sorted + unsorted_streets.size()));
+    ASSERT_EQ(kv2.size(), 300 + 34 * (sorted + unsorted_streets.size()));
+    std::vector<Placed> written_sorted;
+    for (size_t k = 0; k < sorted; ++k) {
+        const Bytes street(kv1.begin() + 300 + 14 * k, kv1.begin() + 300 + 14 * (k + 1));
+        const Bytes address(kv2.begin() + 300 + 34 * k, kv2.begin() + 300 + 34 * (k + 1));
+        const auto y = [&](size_t at) { return static_cast<std::int16_t>(street[at] | street[at + 1] << 8); };
+        written_sorted.push_back({std::min(y(2), y(6)), concat({street, address})});
+    }
+    EXPECT_TRUE(std::is_sorted(written_sorted.begin(), written_sorted.end(),
+                               [](const Placed& a, const Placed& b) { return a.first < b.first; }));
+    std::sort(expected_sorted.begin(), expected_sorted.end());
+    std::sort(written_sorted.begin(), written_sorted.end());
+    EXPECT_EQ(written_sorted, expected_sorted);
+    const Bytes header =
+        kv1_bytes(std::vector<StreetBytes>(sorted + unsorted_streets.size()), {.sort_max = static_cast<int>(sorted)});
+    EXPECT_TRUE(std::equal(kv1.begin(), kv1.begin() + 300, header.begin()));
+    const Bytes tail_streets = kv1_bytes(unsorted_streets);
+    const Bytes tail_addresses = kv2_bytes(unsorted_addresses);
+    EXPECT_EQ(Bytes(kv1.begin() + 300 + 14 * static_cast<std::ptrdiff_t>(sorted), kv1.end()),
+              Bytes(tail_streets.begin() + 300, tail_streets.end()));
+    EXPECT_EQ(Bytes(kv2.begin() + 300 + 34 * static_cast<std::ptrdiff_t>(sorted), kv2.end()),
+              Bytes(tail_addresses.begin() + 300, tail_addresses.end()));
+}
+
+// A text that cleaning would change is cleaned, whatever hides behind its NUL or fills its field; one that
+// it would leave as it is stays.
+TEST(KvSort, CleansEachAddressTextThatCleaningWouldChange) {
+    using namespace std::string_literals;
+    struct Case {
+        AddressBytes in;
+        AddressBytes out;
+    };
+    const std::vector<Case> cases = {
+        {{.left_direction = "N\0X"s, .right_zip = "94110"}, {.left_direction = "N", .right_zip = "94110"}},
+        {{.right_direction = "NSX"}, {.right_direction = "NS"}},
+        {{.left_zip = ""}, {}},
+        {{.left_zip = "9411\0"s + "7"}, {.left_zip = "9411"}},
+        {{.right_zip = "941107"}, {.right_zip = "94110"}},
+        {{.left_direction = "\t"}, {}},
+        {{.left_a = 3, .left_direction = "SW", .right_direction = "E", .left_zip = "1", .right_zip = "12345"},
+         {.left_a = 3, .left_direction = "SW", .right_direction = "E", .left_zip = "1", .right_zip = "12345"}},
+    };
+    std::vector<StreetBytes> streets;
+    std::vector<AddressBytes> in, out;
+    for (size_t k = 0; k < cases.size(); ++k) {
+        streets.push_back({1, static_cast<int>(100 + k), 2, static_cast<int>(100 + k), 0});
+        in.push_back(cases[k].in);
+        out.push_back(cases[k].out);
+    }
+    TestFolder folder;
+    folder.write("raw.kv1", kv1_bytes(streets));
+    folder.write("raw.kv2", kv2_bytes(in));
+    const ProgramRun run = run_program("kv-sort", {"raw", "city"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read("city.kv2"), kv2_bytes(out));
 }
 
 // The set that /KV2OFF gives can be indexed: its address file is that of a new set, not a stale one.

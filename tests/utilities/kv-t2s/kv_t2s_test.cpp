@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "support/program_run.h"
 #include "support/set_bytes.h"
@@ -195,6 +196,63 @@ TEST(KvT2s, ReadsLongLinesWholeAndCountsLinesPast32767) {
     EXPECT_EQ(folder.read("long.kv3"), kv3_bytes({std::string(29, 'N')}));
 }
 
+// A text of several blocks, which the cores parse in pieces: every street lands at its line's place, each
+// line read as text mode reads it, and a failing line is the first in the text, wherever the pieces were cut.
+TEST(KvT2s, ReadsALargeTextInTheOrderOfItsLinesWhateverTheirEnds) {
+    constexpr int STREETS = 300000;  // some 11 MB of lines
+    const std::vector<std::string> header = {"Large", "0 " + std::to_string(STREETS) + " 1.0", "0 0 0 0", "0 0 0 0",
+                                             "0", "."};
+    auto street_line = [](int i) {
+        return std::to_string(i % 30000) + " " + std::to_string(i / 30000) + " 1 2\t" + std::to_string(i) +
+               "\t3 0 3 0 0\t" + std::to_string(i % 7) + " 0 0 0 . . . .";
+    };
+    // Lines end in CR LF, in LF, or in a CR and text after a NUL; a lone CR is a blank.
+    auto text_with = [&](const std::map<int, std::string>& replaced) {
+        std::string text;
+        for (const std::string& line : header) text += line + "\r\n";
+        for (int i = 0; i < STREETS; ++i) {
+            const auto found = replaced.find(i);
+            std::string line = found != replaced.end() ? found->second : street_line(i);
+            if (i % 3 == 1) line.replace(line.find(' '), 1, "\r");
+            text += line + (i % 5 == 0 ? "\n" : i % 5 == 1 ? std::string("\0 ignored\r\n", 11) : "\r\n");
+        }
+        return text;
+    };
+    std::vector<StreetBytes> streets;
+    std::vector<AddressBytes> addresses;
+    for (int i = 0; i < STREETS; ++i) {
+        streets.push_back({i % 30000, i / 30000, 1, 2, i});
+        addresses.push_back({.left_a = i % 7});
+    }
+    TestFolder folder;
+    folder.write_text("large.tx1", text_with({}));
+    folder.write_text("large.tx2", "0\r\n");
+    const ProgramRun run = run_program("kv-t2s", {"large", "large"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(folder.read("large.kv1") == kv1_bytes(streets, {.title = "Large", .mile_scale = 1.0,
+                                                                 .borders = {0, 0, 0, 0}, .threshold = 0}));
+    EXPECT_TRUE(folder.read("large.kv2") == kv2_bytes(addresses));
+
+    struct Case {
+        std::map<int, std::string> replaced;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{{250001, "x"}, {290000, "y"}}, "\n\"x\"\nError reading input text at line: 250008.\n"},
+        {{{299998, "1 2 3"}}, "\n\"1 2 3 \"\nError reading input text at line: 300005.\n"},
+        {{{100000, street_line(100000) + "\x1A"}}, "\n\"\"\nError reading input text at line: 100008.\n"},
+        {{{100003, "1 2 3 4\x1A"}}, "\n\"1 2 3 4\"\nError reading input text at line: 100010.\n"},
+        {{{5, "z"}, {200000, "w"}}, "\n\"z \"\nError reading input text at line: 12.\n"},
+    };
+    for (const Case& c : cases) {
+        folder.write_text("large.tx1", text_with(c.replaced));
+        const ProgramRun failed = run_program("kv-t2s", {"large", "failed"}, folder.path());
+        EXPECT_EQ(failed.status, 1);
+        EXPECT_EQ(failed.err, c.err);
+        EXPECT_FALSE(folder.has("failed.kv1"));
+    }
+}
+
 TEST(KvT2s, RefusesAnOutputItCannotCreateBeforeReadingTheText) {
     TestFolder folder;
     folder.write_text("town.tx1", "not a header\r\n");
@@ -219,8 +277,9 @@ TEST(KvT2s, NamesTheOutputWhoseWriteFailedAndKeepsTheOldSet) {
         std::string label;
     };
     const std::vector<Case> cases = {
-        {"fsync:error=EIO:when=1", "(.KV1 output file )"}, {"fsync:error=EIO:when=6", "(.KV2 output file )"},
-        {"fsync:error=EIO:when=8", "(.KV3 output file )"}, {"write:error=ENOSPC:when=2", "(.KV2 output file )"},
+        {"fsync:error=EIO:when=1", "(.KV1 output file )"}, {"fsync:error=EIO:when=2", "(.KV2 output file )"},
+        {"fsync:error=EIO:when=3", "(.KV3 output file )"}, {"fsync:error=EIO:when=7", "(.KV1 output file )"},
+        {"write:error=ENOSPC:when=2", "(.KV2 output file )"},
         {"rename:error=EIO:when=1", "(.KV1 output file )"}, {"rename:error=EIO:when=2", "(.KV2 output file )"},
         {"rename:error=EIO:when=3", "(.KV3 output file )"}, {"rename:error=EIO:when=4", "(.KV1 output file )"},
         {"unlink:error=EIO:when=2", "(.KV2 output file )"},

@@ -116,7 +116,7 @@ std::vector<Scenario> scenarios() {
 }
 
 // The file calls that the utilities make, each of which is made to fail and to be killed in turn.
-const std::vector<std::string> FILE_CALLS = {"openat",     "read",     "write",  "pwrite64", "close",
+const std::vector<std::string> FILE_CALLS = {"openat",     "read",     "write",  "pwrite64", "close", "sync_file_range",
                                              "fsync",      "rename",   "link",   "unlink",   "fchmod",
                                              "newfstatat", "getdents64", "statfs", "lseek",  "flock",
                                              "ftruncate"};

@@ -1,6 +1,6 @@
-// Work shared among the processor's cores, for the passes of KV-SORT over a whole set, and the countdown that
-// the sharing threads keep together. What a pass writes never depends on how its work was shared: each task
-// writes only its own records.
+// Work shared among the processor's cores, for the passes of the utilities over a whole set or text, and the
+// countdown that the sharing threads keep together. What a pass writes never depends on how its work was
+// shared: each task writes only its own records.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "utilities/kv-sort/parallel_work.h"
+#include "utilities/common/parallel_work.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "utilities/kv-sort/parallel_work.h"
+#include "utilities/common/parallel_work.h"
 
 #include <pthread.h>
 
@@ -24,8 +24,10 @@ void* run_shared_tasks_on_helper(void* tasks) {
     return nullptr;
 }
 
+// Asked once: the host answers from a file, and a pass asks for every block it shares out.
 size_t work_thread_count() {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_WORK_THREADS);
+    static const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_WORK_THREADS);
+    return count;
 }
 
 // The largest multiple of the step that is not above the value.

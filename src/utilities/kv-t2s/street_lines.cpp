@@ -1,0 +1,144 @@
+#include "utilities/kv-t2s/street_lines.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "mapdata/format/street_files.h"
+#include "utilities/common/parallel_work.h"
+#include "utilities/common/text_exchange.h"
+
+namespace {
+
+// A block holds some tens of thousands of lines: enough to keep every core busy, little enough to be held.
+constexpr size_t BLOCK_BYTES = size_t{4} << 20;
+// A piece is parsed by one task; smaller blocks are cut into fewer pieces.
+constexpr size_t SMALLEST_PIECE = 64 << 10;
+constexpr size_t PIECES_PER_THREAD = 4;
+constexpr char END_OF_TEXT = 0x1A;
+
+struct Piece {
+    char* begin = nullptr;
+    char* end = nullptr;
+    std::int32_t first_line = 0;  // the index of its first line among the street lines
+    std::int32_t lines = 0;
+};
+
+// A line of the text as the line reader takes it: to its LF, without a CR before the LF (text mode), and its
+// text to its first NUL.
+struct TextLine {
+    std::string_view text;
+    bool reaches_end = false;  // an LF, and no NUL, ends the text
+};
+
+TextLine next_text_line(const char*& at, const char* end) {
+    const char* start = at;
+    const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    const char* text_end = lf ? lf : end;
+    at = lf ? lf + 1 : end;
+    if (lf && text_end > start && text_end[-1] == '\r') --text_end;
+    TextLine line{{start, static_cast<size_t>(text_end - start)}, lf != nullptr};
+    if (const void* nul = std::memchr(start, '\0', line.text.size())) {
+        line.text = line.text.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - start));
+        line.reaches_end = false;
+    }
+    return line;
+}
+
+// The line as the line reader's buffer holds it, for the message of a line that could not be read.
+std::string line_as_read(const TextLine& line) {
+    const std::string whole = std::string(line.text) + (line.reaches_end ? "\n" : "");
+    TextLineReader reader(whole);
+    return reader.next_line() ? reader.line_as_read() : std::string();
+}
+
+std::int32_t count_lines(const char* begin, const char* end) {
+    std::int32_t lines = 0;
+    for (const char* at = begin; at < end; ++lines) {
+        const void* lf = std::memchr(at, '\n', static_cast<size_t>(end - at));
+        at = lf ? static_cast<const char*>(lf) + 1 : end;
+    }
+    return lines;
+}
+
+// The block cut at line ends into pieces of about equal size.
+std::vector<Piece> cut_into_pieces(char* begin, char* end) {
+    const size_t size = static_cast<size_t>(end - begin);
+    const size_t wanted = std::clamp<size_t>(size / SMALLEST_PIECE, 1, MAX_WORK_THREADS * PIECES_PER_THREAD);
+    std::vector<Piece> pieces;
+    char* start = begin;
+    for (size_t p = 1; p <= wanted && start < end; ++p) {
+        char* cut = p == wanted ? end : std::max(start, begin + size * p / wanted);
+        if (cut < end) {
+            const void* lf = std::memchr(cut, '\n', static_cast<size_t>(end - cut));
+            cut = lf ? static_cast<char*>(const_cast<void*>(lf)) + 1 : end;
+        }
+        pieces.push_back({start, cut});
+        start = cut;
+    }
+    return pieces;
+}
+
+// The lines of a piece, parsed into their records; the first line that could not be read, if any, with its
+// index among the street lines.
+struct PieceFailure {
+    std::int32_t line = 0;
+    std::string line_as_read;
+};
+
+std::optional<PieceFailure> parse_piece(const Piece& piece, std::span<std::uint8_t> streets,
+                                        std::span<std::uint8_t> addresses) {
+    const char* at = piece.begin;
+    StreetRecord street;
+    AddressRecord address;
+    for (std::int32_t k = piece.first_line; k < piece.first_line + piece.lines; ++k) {
+        const TextLine line = next_text_line(at, piece.end);
+        if (!parse_street_text_line(line.text, street, address)) return PieceFailure{k, line_as_read(line)};
+        const auto index = static_cast<size_t>(k);
+        encode_street_record(street, streets.subspan(index * STREET_RECORD_SIZE).first<STREET_RECORD_SIZE>());
+        encode_address_record(address, addresses.subspan(index * ADDRESS_RECORD_SIZE).first<ADDRESS_RECORD_SIZE>());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long first_line_number,
+                                                      std::int32_t street_max, std::span<std::uint8_t> streets,
+                                                      std::span<std::uint8_t> addresses,
+                                                      const std::function<void(std::int32_t)>& on_line) {
+    std::int32_t done = 0;
+    bool text_ended = false;
+    while (done < street_max) {
+        const std::optional<std::span<char>> block = text_ended ? std::nullopt : file.next_raw_lines(BLOCK_BYTES);
+        if (!block) {
+            on_line(done);
+            return StreetLineError{first_line_number + done, ""};
+        }
+        char* begin = block->data();
+        char* end = begin + block->size();
+        if (char* stop = static_cast<char*>(std::memchr(begin, END_OF_TEXT, block->size()))) {
+            end = stop;
+            text_ended = true;
+        }
+        std::vector<Piece> pieces = cut_into_pieces(begin, end);
+        run_in_parallel(pieces.size(), [&](size_t p) { pieces[p].lines = count_lines(pieces[p].begin, pieces[p].end); });
+        std::int32_t next = done;
+        for (Piece& piece : pieces) {
+            piece.first_line = next;
+            piece.lines = std::min(piece.lines, street_max - next);
+            next += piece.lines;
+        }
+        std::vector<std::optional<PieceFailure>> failed(pieces.size());
+        run_in_parallel(pieces.size(), [&](size_t p) { failed[p] = parse_piece(pieces[p], streets, addresses); });
+        for (const std::optional<PieceFailure>& failure : failed) {
+            if (!failure) continue;
+            for (std::int32_t k = done; k <= failure->line; ++k) on_line(k);
+            return StreetLineError{first_line_number + failure->line, failure->line_as_read};
+        }
+        for (std::int32_t k = done; k < next; ++k) on_line(k);
+        done = next;
+    }
+    return std::nullopt;
+}
