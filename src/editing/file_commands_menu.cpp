@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/file_helpers.h"
 #include "common/base/strings.h"
 #include "common/console/file_open.h"
 #include "common/console/file_picker.h"
@@ -38,14 +39,6 @@ const std::vector<std::string> MEMORY_SELECT_TITLES = {"--- Street Memory Select
                                                        "files at once. Choose a", "memory area:"};
 
 char area_letter(AreaNumber area) { return static_cast<char>('A' + area_index(area)); }
-
-// The folder as given, the last component in upper case.
-std::string with_upper_case_file_name(std::string_view path) {
-    std::string name(path);
-    const std::size_t folder_length = name.size() - last_path_component(name).size();
-    for (std::size_t i = folder_length; i < name.size(); ++i) name[i] = upper_case_letter(name[i]);
-    return name;
-}
 
 std::vector<std::string> memory_select_items() {
     std::vector<std::string> items;
@@ -135,10 +128,11 @@ std::optional<std::string> choose_place_file() {
     std::string picked;
     if (pick_file(PickKind::place_files, picked) != FilePick::chosen || picked.empty()) return std::nullopt;
     if (last_path_component(picked).find('.') == std::string_view::npos) picked += PLACE_FILE_EXTENSION;
-    const std::string name = with_upper_case_file_name(picked);
-    if (!open_or_report(name, "r", [](std::string_view path, std::string_view) { return file_can_be_read(path); }))
+    // The file of the spelling picked is the one read and written back; the notices name it in upper case.
+    if (!open_or_report(with_upper_case_file_name(picked), "r",
+                        [&picked](std::string_view, std::string_view) { return file_can_be_read(picked); }))
         return std::nullopt;
-    return name;
+    return picked;
 }
 
 void read_chosen_place_file() {
@@ -184,7 +178,7 @@ void show_file_status() {
         print_message_line("No place file is in use.");
         return;
     }
-    print_message_line("Place filename: " + place_file_name);
+    print_message_line("Place filename: " + with_upper_case_file_name(place_file_name));
     print_message_line("Total number of places: " + std::to_string(place_count));
 }
 

@@ -97,7 +97,7 @@ void append_old_text(std::vector<std::uint8_t>& out, std::span<const std::uint8_
 }
 
 std::string cannot_open_for_writing_notice(std::string_view path) {
-    std::string notice = "*** Can't read/write file: " + std::string(path) + " ***";
+    std::string notice = "*** Can't read/write file: " + with_upper_case_file_name(path) + " ***";
     notice.resize(std::min(notice.size(), OPEN_NOTICE_LENGTH));
     return notice;
 }

@@ -50,11 +50,6 @@ std::string street_set_base_name(std::string_view argument) {
     return cut.substr(0, folder_length) + upper_cased(std::string_view(cut).substr(folder_length));
 }
 
-std::string place_file_argument_name(std::string_view argument) {
-    const std::size_t folder_length = argument.size() - last_path_component(argument).size();
-    return std::string(argument.substr(0, folder_length)) + upper_cased(argument.substr(folder_length));
-}
-
 std::optional<int> located_places_width(std::string_view option_argument) {
     std::string_view text = option_argument.substr(std::min(option_argument.size(), OPTION_LOCATED_PLACES.size()));
     while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);

@@ -30,9 +30,6 @@ enum class DataFileKind { none, street_set, place_file };
 // upper case ("../v1.2/city.kv1" gives "../v1.2/CITY").
 [[nodiscard]] std::string street_set_base_name(std::string_view argument);
 
-// The name of a place file as it is kept: the folder as given, the last component in upper case, every dot kept.
-[[nodiscard]] std::string place_file_argument_name(std::string_view argument);
-
 // The view width of "/Z=n": blanks, an optional sign and decimal digits after "/Z=", anything after them
 // ignored; nothing when no number stands there or it lies outside -32768..32767.
 [[nodiscard]] std::optional<int> located_places_width(std::string_view option_argument);

@@ -1,5 +1,6 @@
 #include "shell/command_line_files.h"
 
+#include "common/base/file_helpers.h"
 #include "common/console/file_open.h"
 #include "mapdata/area_a_sub_file.h"
 #include "mapdata/areas.h"
@@ -32,11 +33,11 @@ bool give_set_to_free_area(const std::string& base_name) {
     return false;
 }
 
-// The place file keeps its whole name, its last component in upper case; one that cannot be read leaves no place
-// file named and no places.
+// The place file keeps its whole name as it was given, so that the file of that exact spelling is the one read
+// and written back; the notices name it with its last component in upper case, as the program always has. One
+// that cannot be read leaves no place file named and no places.
 bool read_place_file(std::string_view argument) {
-    const std::string name = place_file_argument_name(argument);
-    if (open_checked(name, "r", [](std::string_view path, std::string_view) { return load_place_file(path); }))
+    if (open_checked(with_upper_case_file_name(argument), "r", [argument](std::string_view, std::string_view) { return load_place_file(argument); }))
         return true;
     forget_place_file();
     return false;

@@ -148,7 +148,7 @@ TEST_F(FileCommands, ReadingAnotherPlaceFileFirstWritesTheChangedTableBack) {
     load('a', 'a');
     kartova.machine.press(key('p')).press(key('a'));  // FIRST
     ASSERT_EQ(place_count, 1);
-    EXPECT_EQ(place_file_name, "FIRST.PL");
+    EXPECT_EQ(place_file_name, "first.PL");
     ASSERT_TRUE(append_place(place_record({15600, 15600}, "HOTEL", "NEW INN")));
     places_changed = true;
 
@@ -159,7 +159,7 @@ TEST_F(FileCommands, ReadingAnotherPlaceFileFirstWritesTheChangedTableBack) {
     kartova.machine.press(key('p')).press(key('b'));  // SECOND
     EXPECT_EQ(kartova.folder.read_text("first.pl"),
               "*---\r\n15300 15300 HOTEL INN\r\nits text\r\n*---\r\n15600 15600 HOTEL NEW INN\r\n");
-    EXPECT_EQ(place_file_name, "SECOND.PL");
+    EXPECT_EQ(place_file_name, "second.PL");
     ASSERT_EQ(place_count, 2);
     EXPECT_EQ(place_table[1].name, "TAVERN");
     EXPECT_FALSE(places_changed);
@@ -180,7 +180,7 @@ TEST_F(FileCommands, APlaceTableThatCannotBeWrittenBackIsKeptInsteadOfTheNextFil
     load('a', 'a');
     console_settings.place_directory = "old/";
     kartova.machine.press(key('p')).press(key('a'));
-    ASSERT_EQ(place_file_name, "old/FIRST.PL");
+    ASSERT_EQ(place_file_name, "old/first.PL");
     ASSERT_TRUE(append_place(place_record({15600, 15600}, "HOTEL", "NEW INN")));
     places_changed = true;
     std::filesystem::remove_all(kartova.folder / "old");
@@ -193,7 +193,7 @@ TEST_F(FileCommands, APlaceTableThatCannotBeWrittenBackIsKeptInsteadOfTheNextFil
     kartova.machine.press(key('x'));
     EXPECT_EQ(place_count, 2);
     EXPECT_TRUE(places_changed);
-    EXPECT_EQ(place_file_name, "old/FIRST.PL");
+    EXPECT_EQ(place_file_name, "old/first.PL");
 }
 
 TEST(TemporaryDriveEntry, GetsItsColonLosesItsBlanksAndZeroIsTheCurrentDrive) {

@@ -284,7 +284,7 @@ TEST_F(PlaceFile, AFailedWriteKeepsTheOldFileWholeAndTheTableChanged) {
     EXPECT_THAT(write("one.pl"), ElementsAre("*** Can't read place file *** "));
     std::filesystem::permissions(store.folder() / "one.pl", std::filesystem::perms::owner_all);
     EXPECT_EQ(store.folder().read_text("one.pl"), original);
-    EXPECT_THAT(write("nofolder/one.pl"), ElementsAre("*** Can't read/write file: nofolder/one.pl ***"));
+    EXPECT_THAT(write("nofolder/one.pl"), ElementsAre("*** Can't read/write file: nofolder/ONE.PL ***"));
 }
 
 }  // namespace

@@ -24,11 +24,22 @@ TEST(PlaceFileAtStart, IsReadUnderItsWholeNameAndLeftAloneWhenNothingChanged) {
     kartova.folder.write_text("my.places.pl", PLACES);
     kartova.start({"town.kv1", "my.places.pl"});
     ASSERT_EQ(place_count, 2);
-    EXPECT_EQ(place_file_name, "MY.PLACES.PL");
+    EXPECT_EQ(place_file_name, "my.places.pl");
     EXPECT_EQ(place_table[1].name, "Green");
     kartova.machine.press(key('q')).press(key('y'));
     EXPECT_EQ(kartova.status(), 0);
     EXPECT_EQ(kartova.folder.read_text("my.places.pl"), PLACES);
+}
+
+TEST(PlaceFileAtStart, TheFileOfTheSpellingGivenIsReadWhereTwoDifferOnlyInCase) {
+    Kartova kartova;
+    kartova.write_small_town();
+    kartova.folder.write_text("q.pl", PLACES);
+    kartova.folder.write_text("Q.PL", "*---\r\n  7 8 PARK Other\r\n");
+    kartova.start({"town.kv1", "q.pl"});
+    ASSERT_EQ(place_count, 2);
+    EXPECT_EQ(place_table[0].name, "Inn");
+    EXPECT_EQ(place_file_name, "q.pl");
 }
 
 TEST(PlaceFileAtStart, AloneItCountsAsTheFilesOfTheCommandLine) {

@@ -4,7 +4,9 @@
 #include <limits>
 #include <vector>
 
+#include "common/base/strings.h"
 #include "platform/files/file_io.h"
+#include "platform/files/path.h"
 
 namespace {
 
@@ -41,6 +43,13 @@ std::optional<FindData> take_next_found() {
 }
 
 }  // namespace
+
+std::string with_upper_case_file_name(std::string_view path) {
+    std::string name(path);
+    const std::size_t folder_length = name.size() - last_path_component(name).size();
+    for (std::size_t i = folder_length; i < name.size(); ++i) name[i] = upper_case_letter(name[i]);
+    return name;
+}
 
 bool file_exists(std::string_view path) { return file_can_be_read(path); }
 

@@ -23,6 +23,9 @@ struct ParsedFindData {
     std::string time;  // "%02u:%02u": hours, minutes
 };
 
+// The path as the program shows a file: the folder as given, the last component in upper case.
+[[nodiscard]] std::string with_upper_case_file_name(std::string_view path);
+
 // True when the file can be opened for reading.
 [[nodiscard]] bool file_exists(std::string_view path);
 
