@@ -36,6 +36,10 @@ std::optional<StreetSide> side_for_house_number(const AddressRecord& address, st
     };
     if (qualifies(address.left_a, address.left_b)) return StreetSide::left;
     if (qualifies(address.right_a, address.right_b)) return StreetSide::right;
+    // Then the side whose range holds the number, even one numbered from 0: every street that holds the number
+    // has it placed.
+    if (side_holds_house_number(address.left_a, address.left_b, house_number)) return StreetSide::left;
+    if (side_holds_house_number(address.right_a, address.right_b, house_number)) return StreetSide::right;
     return std::nullopt;
 }
 

@@ -24,10 +24,10 @@ enum class StreetSide { left, right };
 // True when either side of the address holds the number, the left one tested first.
 [[nodiscard]] bool address_in_range(const AddressRecord& address, std::int32_t house_number);
 
-// The side on which the number is placed: the first of left and right whose range holds it, leaving out a
-// side numbered from 0 at end A to another number at end B. Nothing when neither side qualifies, though
-// address_in_range may hold: such a number is not placed at all. A side is never chosen for its parity alone,
-// so a number never lands beyond the segment, nor in the middle of a side numbered 0 to 0 that is not its own.
+// The side on which the number is placed: the first of left and right whose range holds it, a side numbered
+// from 0 at end A to another number at end B only when no other side holds it. Nothing exactly when
+// address_in_range does not hold. A side is never chosen for its parity alone, so a number never lands beyond
+// the segment, nor in the middle of a side numbered 0 to 0 that is not its own.
 [[nodiscard]] std::optional<StreetSide> side_for_house_number(const AddressRecord& address,
                                                               std::int32_t house_number);
 

@@ -27,7 +27,8 @@ AddressBytes sides(std::int32_t left_a, std::int32_t left_b, std::int32_t right_
     return {left_a, left_b, right_a, right_b, ".", ".", zip, zip};
 }
 
-// Three names; OAK ST holds 150 twice, in two zip codes; PINE ST holds 10 only on a side that is never placed on.
+// Three names; OAK ST holds 150 twice, in two zip codes; PINE ST holds 10 only on a side numbered from 0, which
+// takes the number when no other side holds it.
 SearchSet town() {
     SearchSet set;
     set.names = {"HILL BLVD", "OAK ST", "PINE ST"};
@@ -74,9 +75,9 @@ const std::vector<std::string> REPORT = {
     "---", "place name: [Oak zip] ", "address:[150], dir:[], name:[OAK S]", "zip:[94114]", "(Ok)",
     "---", "place name: [Far] ", "Found lat/long = 40.100000, -74.900000",
     "---", "place name: [Nowhere] ", "address:[1], dir:[], name:[ELM S]", "zip:[]", "Address not found. ",
-    "---", "place name: [Pine] ", "address:[10], dir:[], name:[PINE S]", "zip:[]", "Address not found. ",
+    "---", "place name: [Pine] ", "address:[10], dir:[], name:[PINE S]", "zip:[]", "(Ok)",
     "---", "place name: [Off map] ", "Lat/Long not found. ",
-    "---", "Complete.", "Total places searched = 8 ", "Total places found = 3 ", "Remaining lost places = 5 ",
+    "---", "Complete.", "Total places searched = 8 ", "Total places found = 4 ", "Remaining lost places = 4 ",
 };
 
 // The lines as the send area holds them: each followed by a blank, in text mode.
@@ -139,12 +140,13 @@ TEST_F(AutoPlace, PlacesTheLostPlacesByAddressOrLatitudeAndLongitudeAndReportsEa
     EXPECT_EQ(place(2), (Point{8200, 6998}));  // the zip chose the street; 0,500 counts as lost
     EXPECT_EQ(place(3), (Point{7000, 7000}));
     EXPECT_EQ(place(4), (Point{17054, 14626}));
-    for (const int lost : {5, 6, 7}) EXPECT_EQ(place(lost), (Point{0, 0})) << lost;
+    for (const int lost : {5, 7}) EXPECT_EQ(place(lost), (Point{0, 0})) << lost;
+    EXPECT_EQ(place(6), (Point{7200, 7498}));  // 10 half way along the left side numbered 0 to 20
     EXPECT_EQ(place(8), (Point{5, 0}));
     EXPECT_TRUE(places_changed);
     // The message area keeps the last lines, scrolled up to row 21.
-    EXPECT_EQ(row(21).substr(1, 25), "Remaining lost places = 5");
-    EXPECT_EQ(row(20).substr(1, 22), "Total places found = 3");
+    EXPECT_EQ(row(21).substr(1, 25), "Remaining lost places = 4");
+    EXPECT_EQ(row(20).substr(1, 22), "Total places found = 4");
 }
 
 TEST_F(AutoPlace, WithoutLostPlacesItSaysSoAndChangesNothing) {
