@@ -53,7 +53,7 @@ EditorGoesOn change_name() {
     const std::optional<StreetNumber> chosen = choose_street_under_cursor();
     if (!chosen) return EditorGoesOn::yes;
     const std::string old_name = street_name(*chosen);
-    if (command_prompt(BarChoice::items_only, "Street Name: " + old_name + " |Change |ESC") != 'C') {
+    if (command_prompt(BarChoice::items_only, "Street Name: " + old_name + " |Change |ESC ") != 'C') {
         restore_screen();
         return EditorGoesOn::yes;
     }
