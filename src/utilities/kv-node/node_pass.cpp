@@ -34,7 +34,7 @@ class NodePass {
 public:
     NodePass(std::vector<StreetRecord>& streets, AddressImage& addresses)
         : streets_(streets), addresses_(addresses), grid_(extent_of(streets)) {
-        for (size_t k = 0; k < streets_.size(); ++k) place(static_cast<std::int32_t>(k));
+        grid_.list_all(streets_);
     }
 
     NodeOutcome run(const std::function<void(long remaining)>& on_street) {
@@ -52,7 +52,8 @@ private:
 
     void place(std::int32_t street) {
         const StreetRecord& record = streets_[index(street)];
-        if (street_has_length(record)) grid_.place(street, street_box(record));
+        if (street_has_length(record)) grid_.relist(street, record);
+        else grid_.unlist(street);
     }
 
     // The streets listed when i begins are visited through the grid; those appended since are i's and its
@@ -61,6 +62,7 @@ private:
         const std::int32_t listed_below = street_count();
         candidates_.clear();
         next_candidate_ = 0;
+        passed_groups_.clear();
         gathered_by_.resize(index(listed_below), 0);
         search_near(i, i, listed_below);
         while (next_candidate_ < candidates_.size()) {
@@ -73,16 +75,59 @@ private:
     }
 
     // Adds to the candidates, in order, the streets between `after` and `below` listed near i that no
-    // search for i has gathered yet.
+    // search for i has gathered yet. A group whose ends are i's present ends is passed over: each of its
+    // members shares an end with i, so no test of i with it finds a crossing while i stays as it is.
     void search_near(std::int32_t i, std::int32_t after, std::int32_t below) {
-        searched_ = grid_.cells_of(grown_region(street_box(streets_[index(i)]), SEARCH_MARGIN));
-        const auto stamp = static_cast<std::uint32_t>(i) + 1;
+        const StreetRecord& street = streets_[index(i)];
+        searched_ = grown_region(street_box(street), SEARCH_MARGIN);
         const size_t old_end = candidates_.size();
-        grid_.for_each_listed(searched_, [&](std::int32_t j) {
-            if (j <= after || j >= below || gathered_by_[index(j)] == stamp) return;
+        const Box box = street_box(street);
+        const auto stamp = static_cast<std::uint32_t>(i) + 1;
+        grid_.for_each_group_near(searched_, after, [&](const StreetGrid::Listed& listed) {
+            if (listed.box == box) {
+                const StreetRecord& ends = grid_.group_ends(listed.group);
+                if (ends.xa == street.xa && ends.ya == street.ya && ends.xb == street.xb && ends.yb == street.yb) {
+                    passed_groups_.push_back(listed.group);
+                    return;
+                }
+            }
+            if (!listed.alone) {
+                gather(i, listed.group, after, below);
+                return;
+            }
+            const std::int32_t j = listed.last_member;
+            if (j >= below || !grid_.listed_in(j, listed.group) || gathered_by_[index(j)] == stamp) return;
             gathered_by_[index(j)] = stamp;
             candidates_.push_back(j);
         });
+        merge_gathered(old_end);
+    }
+
+    // After a cut of i, the members still to come of the groups passed over are its partners too.
+    void gather_passed_groups(std::int32_t i, std::int32_t after, std::int32_t below) {
+        const size_t old_end = candidates_.size();
+        for (const std::int32_t group : passed_groups_) gather(i, group, after, below);
+        passed_groups_.clear();
+        merge_gathered(old_end);
+    }
+
+    void gather(std::int32_t i, std::int32_t group, std::int32_t after, std::int32_t below) {
+        const auto stamp = static_cast<std::uint32_t>(i) + 1;
+        // A pair crosses only where j meets i's box grown by TOUCH_MARGIN, which the searched region holds.
+        const Box& ends = grid_.group_box(group);
+        if (ends.x2 < searched_.x1 || ends.x1 > searched_.x2 || ends.y2 < searched_.y1 || ends.y1 > searched_.y2)
+            return;
+        const std::int32_t* const end = grid_.group_members_end(group);
+        for (const std::int32_t* at = std::upper_bound(grid_.group_members_begin(group), end, after); at != end; ++at) {
+            const std::int32_t j = *at;
+            if (j >= below) break;
+            if (!grid_.listed_in(j, group) || gathered_by_[index(j)] == stamp) continue;
+            gathered_by_[index(j)] = stamp;
+            candidates_.push_back(j);
+        }
+    }
+
+    void merge_gathered(size_t old_end) {
         const auto unvisited = candidates_.begin() + static_cast<std::ptrdiff_t>(next_candidate_);
         const auto added = candidates_.begin() + static_cast<std::ptrdiff_t>(old_end);
         std::sort(added, candidates_.end());
@@ -103,7 +148,8 @@ private:
         const std::optional<Point> crossing = crossing_of(i, j);
         if (!crossing) return true;
         if (!cut_pair(i, j, *crossing)) return false;
-        const CellSpan reach = grid_.cells_of(grown_region(street_box(streets_[index(i)]), TOUCH_MARGIN));
+        gather_passed_groups(i, j, listed_below);
+        const MapRegion reach = grown_region(street_box(streets_[index(i)]), TOUCH_MARGIN);
         if (!searched_.contains(reach)) search_near(i, j, listed_below);
         return true;
     }
@@ -112,14 +158,13 @@ private:
     bool cut_pair(std::int32_t i, std::int32_t j, Point crossing) {
         const StreetCut cut_i = cut_street_at(streets_[index(i)], addresses_.read(i), crossing);
         const StreetCut cut_j = cut_street_at(streets_[index(j)], addresses_.read(j), crossing);
-        if (!write_cut(i, cut_i) || !write_cut(j, cut_j)) return false;
-        place(j);
-        return true;
+        return write_cut(i, cut_i) && write_cut(j, cut_j);
     }
 
     bool write_cut(std::int32_t street, const StreetCut& cut) {
         if (!cut.kept) return true;
         streets_[index(street)] = cut.kept->street;
+        place(street);
         if (cut.kept->address) addresses_.write(street, *cut.kept->address);
         if (!cut.appended) return true;
         if (street_count() >= AREA_STREET_LIMIT) return false;
@@ -138,8 +183,10 @@ private:
     size_t next_candidate_ = 0;
     // By street: 1 + the i whose search gathered it last.
     std::vector<std::uint32_t> gathered_by_;
-    // The cells searched for the present i: every street listed there is among the candidates.
-    CellSpan searched_;
+    // The groups that the searches for the present i passed over since its last cut.
+    std::vector<std::int32_t> passed_groups_;
+    // The region searched for the present i: every street whose box touches it is among the candidates.
+    MapRegion searched_;
 };
 
 }  // namespace

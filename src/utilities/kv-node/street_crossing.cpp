@@ -73,15 +73,15 @@ bool street_within_y_reach(const StreetRecord& p, const StreetRecord& q) {
 }
 
 std::optional<Point> segments_intersect(const StreetRecord& p, const StreetRecord& q) {
+    // The tests that refuse a pair have no effects, so the cheap ones come first.
     if (ends_near(p, q)) return std::nullopt;
+    const double slope_p = slope(p);
+    const double slope_q = slope(q);
+    if (slopes_parallel(slope_p, slope_q)) return std::nullopt;
     const Box box_p = grown_street_box(p);
     const Box box_q = grown_street_box(q);
     if (!segment_crosses_box_args(box_p, q.end_a(), q.end_b())) return std::nullopt;
     if (!segment_crosses_box_args(box_q, p.end_a(), p.end_b())) return std::nullopt;
-
-    const double slope_p = slope(p);
-    const double slope_q = slope(q);
-    if (slopes_parallel(slope_p, slope_q)) return std::nullopt;
     const double intercept_p = p.ya - p.xa * slope_p;
     const double intercept_q = q.ya - q.xa * slope_q;
     const double difference = slope_p - slope_q;
