@@ -7,17 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "fixed_random.h"
+
 namespace {
 
-// A small fixed generator, so that every run times the same city.
-std::uint64_t state = 0x9E3779B97F4A7C15u;
-std::uint32_t next_random() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return static_cast<std::uint32_t>(state >> 11);
-}
-int random_below(int limit) { return static_cast<int>(next_random() % static_cast<std::uint32_t>(limit)); }
+FixedRandom generator{0x9E3779B97F4A7C15u};
+int random_below(int limit) { return generator.below(limit); }
 
 // The default city lies in 1..32199 both ways, its header's extent a little inside.
 constexpr int DEFAULT_EXTENT = 32200;

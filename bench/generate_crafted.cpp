@@ -12,16 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "fixed_random.h"
+
 namespace {
 
-std::uint64_t state = 0x2545F4914F6CDD1Du;
-std::uint32_t next_random() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return static_cast<std::uint32_t>(state >> 11);
-}
-int random_below(int limit) { return static_cast<int>(next_random() % static_cast<std::uint32_t>(limit)); }
+FixedRandom generator{0x2545F4914F6CDD1Du};
+int random_below(int limit) { return generator.below(limit); }
 
 struct Segment {
     int xa, ya, xb, yb;
