@@ -21,19 +21,6 @@ constexpr std::string_view ONE_MOMENT = "One moment please...";
 constexpr std::string_view EDIT_STREETS_BAR = "Edit street(s): |All  |? before edit |ESC to exit";
 constexpr std::string_view EDIT_THIS_SEGMENT_BAR = "Edit this street segment? : |Yes |No |ESC to exit";
 
-constexpr std::uint16_t TYPE_MASK = 0x000F;
-constexpr std::uint16_t GRADE_MASK = 0x00F0;
-constexpr std::uint16_t TRAFFIC_MASK = 0x0300;
-constexpr std::uint16_t DELETED_FLAG = 0x8000;
-constexpr int GRADE_SHIFT = 4;
-constexpr int TRAFFIC_SHIFT = 8;
-constexpr int LEVEL_A_SHIFT = 10;
-constexpr int LEVEL_B_SHIFT = 12;
-
-std::uint16_t with_field(std::uint16_t flags, std::uint16_t mask, int shift, int value) {
-    return static_cast<std::uint16_t>((flags & ~mask) | ((static_cast<unsigned>(value) << shift) & mask));
-}
-
 // The segment of the street record drawn thick.
 void draw_street_thick(const StreetRecord& street) { draw_thick_segment(street.end_a(), street.end_b()); }
 
@@ -167,12 +154,12 @@ EditEnd apply_to_matching_streets(StreetNumber number, const StreetEdit& edit) {
 
 StreetRecord street_with_edit(StreetRecord street, const StreetEdit& edit) {
     switch (edit.kind) {
-    case StreetEditKind::type: street.flags = with_field(street.flags, TYPE_MASK, 0, edit.value); break;
-    case StreetEditKind::grade: street.flags = with_field(street.flags, GRADE_MASK, GRADE_SHIFT, edit.value); break;
+    case StreetEditKind::type: street.set_flag_field(STREET_TYPE_FIELD, edit.value); break;
+    case StreetEditKind::grade: street.set_flag_field(STREET_GRADE_FIELD, edit.value); break;
     case StreetEditKind::traffic: street = street_with_traffic(street, edit.value); break;
     case StreetEditKind::elevation: street = street_with_level_b(street_with_level_a(street, edit.value), edit.value); break;
     case StreetEditKind::deleted:
-        street.flags = with_field(street.flags, DELETED_FLAG, 0, edit.value != 0 ? DELETED_FLAG : 0);
+        street.set_flag_field(STREET_DELETED_FIELD, edit.value != 0 ? 1 : 0);
         break;
     case StreetEditKind::name: break;
     }
@@ -185,17 +172,17 @@ StreetRecord street_with_name_number(StreetRecord street, std::int32_t name_numb
 }
 
 StreetRecord street_with_traffic(StreetRecord street, int traffic) {
-    street.flags = with_field(street.flags, TRAFFIC_MASK, TRAFFIC_SHIFT, traffic);
+    street.set_flag_field(STREET_TRAFFIC_FIELD, traffic);
     return street;
 }
 
 StreetRecord street_with_level_a(StreetRecord street, int level) {
-    street.flags = with_field(street.flags, LEVEL_A_MASK, LEVEL_A_SHIFT, level);
+    street.set_flag_field(STREET_LEVEL_A_FIELD, level);
     return street;
 }
 
 StreetRecord street_with_level_b(StreetRecord street, int level) {
-    street.flags = with_field(street.flags, LEVEL_B_MASK, LEVEL_B_SHIFT, level);
+    street.set_flag_field(STREET_LEVEL_B_FIELD, level);
     return street;
 }
 

@@ -14,9 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/console/keys.h"
-#include "common/console/line_editor.h"
-#include "common/console/message_line.h"
 #include "common/display/map_transform.h"
 #include "mapdata/format/street_files.h"
 #include "mapdata/record_windows.h"
@@ -24,6 +21,7 @@
 #include "mapdata/store_dialogue.h"
 #include "search/nearest.h"
 #include "search/search_sets.h"
+#include "shell/store_dialogue_on_console.h"
 #include "view/map_rendering.h"
 #include "view/shown_streets.h"
 #include "view/view_fixture.h"
@@ -40,20 +38,7 @@ inline StreetBytes segment(int x1, int y1, int x2, int y2, std::int32_t name = 0
 class EditorMachine {
 public:
     explicit EditorMachine(VideoMode mode = VideoMode::ega) : view(mode) {
-        store_dialogue = {
-            .notice = [](std::string_view text) { (void)show_message_wait(text); },
-            .ask_yes_no = [](std::string_view question) { return ask_yes_no(question); },
-            .ask_line = [](std::string_view prompt, std::size_t length) {
-                show_prompt_line(prompt);
-                std::string typed;
-                input_line(typed, static_cast<int>(length));
-                return typed;
-            },
-            .show_note = [](std::string_view text) { show_status_message(text); },
-            .show_progress = [](std::string_view text) { show_prompt_line(text); },
-            .clear_note = [] { clear_status_line(); },
-            .escape_pressed = [] { return check_key() == KEY_ESC; },
-        };
+        route_store_dialogue_to_console();
         settings.compass_on = 0;
         settings.scale_bar_on = 0;
         compute_view();

@@ -94,6 +94,18 @@ struct StreetEnds {
     Point b;
 };
 
+// The fields of a street's flags: type, grade (in steps of 5 %), traffic, the levels of the two ends, deleted.
+struct StreetFlagField {
+    std::uint16_t mask;
+    int shift;
+};
+inline constexpr StreetFlagField STREET_TYPE_FIELD{0x000F, 0};
+inline constexpr StreetFlagField STREET_GRADE_FIELD{0x00F0, 4};
+inline constexpr StreetFlagField STREET_TRAFFIC_FIELD{0x0300, 8};
+inline constexpr StreetFlagField STREET_LEVEL_A_FIELD{0x0C00, 10};
+inline constexpr StreetFlagField STREET_LEVEL_B_FIELD{0x3000, 12};
+inline constexpr StreetFlagField STREET_DELETED_FIELD{0x8000, 15};
+
 // One street segment of .KV1, from end A to end B.
 struct StreetRecord {
     std::int16_t xa = 0;
@@ -106,19 +118,25 @@ struct StreetRecord {
     [[nodiscard]] Point end_a() const { return {xa, ya}; }
     [[nodiscard]] Point end_b() const { return {xb, yb}; }
     [[nodiscard]] StreetEnds ends() const { return {end_a(), end_b()}; }
-    [[nodiscard]] int street_type() const { return flags & 0x0F; }
-    [[nodiscard]] int grade() const { return (flags >> 4) & 0x0F; }
-    [[nodiscard]] int traffic() const { return (flags >> 8) & 0x03; }
-    [[nodiscard]] int level_a() const { return (flags >> 10) & 0x03; }
-    [[nodiscard]] int level_b() const { return (flags >> 12) & 0x03; }
-    [[nodiscard]] bool deleted() const { return (flags & 0x8000) != 0; }
+    [[nodiscard]] int flag_field(StreetFlagField field) const { return (flags & field.mask) >> field.shift; }
+    // The value is cut to the field's bits.
+    void set_flag_field(StreetFlagField field, int value) {
+        flags = static_cast<std::uint16_t>((flags & ~field.mask) |
+                                           ((static_cast<unsigned>(value) << field.shift) & field.mask));
+    }
+    [[nodiscard]] int street_type() const { return flag_field(STREET_TYPE_FIELD); }
+    [[nodiscard]] int grade() const { return flag_field(STREET_GRADE_FIELD); }
+    [[nodiscard]] int traffic() const { return flag_field(STREET_TRAFFIC_FIELD); }
+    [[nodiscard]] int level_a() const { return flag_field(STREET_LEVEL_A_FIELD); }
+    [[nodiscard]] int level_b() const { return flag_field(STREET_LEVEL_B_FIELD); }
+    [[nodiscard]] bool deleted() const { return flag_field(STREET_DELETED_FIELD) != 0; }
     [[nodiscard]] int min_y() const { return ya < yb ? ya : yb; }
     [[nodiscard]] int y_span() const { return yb > ya ? yb - ya : ya - yb; }
     bool operator==(const StreetRecord&) const = default;
 };
 
-inline constexpr std::uint16_t LEVEL_A_MASK = 0x0C00;
-inline constexpr std::uint16_t LEVEL_B_MASK = 0x3000;
+inline constexpr std::uint16_t LEVEL_A_MASK = STREET_LEVEL_A_FIELD.mask;
+inline constexpr std::uint16_t LEVEL_B_MASK = STREET_LEVEL_B_FIELD.mask;
 
 [[nodiscard]] std::uint16_t pack_street_flags(int type, int grade, int traffic, int level_a, int level_b);
 
