@@ -81,22 +81,17 @@ private:
         const StreetRecord& street = streets_[index(i)];
         searched_ = grown_region(street_box(street), SEARCH_MARGIN);
         const size_t old_end = candidates_.size();
-        const Box box = street_box(street);
         const auto stamp = static_cast<std::uint32_t>(i) + 1;
-        grid_.for_each_group_near(searched_, after, [&](const StreetGrid::Listed& listed) {
-            if (listed.box == box) {
-                const StreetRecord& ends = grid_.group_ends(listed.group);
-                if (ends.xa == street.xa && ends.ya == street.ya && ends.xb == street.xb && ends.yb == street.yb) {
-                    passed_groups_.push_back(listed.group);
-                    return;
-                }
-            }
-            if (!listed.alone) {
-                gather(i, listed.group, after, below);
+        grid_.for_each_listed_near(searched_, after, [&](const StreetGrid::Listed& listed) {
+            if (listed.id < 0) {
+                const std::int32_t group = ~listed.id;
+                const StreetEnds& ends = grid_.group_ends(group);
+                if (ends.a == street.end_a() && ends.b == street.end_b()) passed_groups_.push_back(group);
+                else gather(i, group, after, below);
                 return;
             }
-            const std::int32_t j = listed.last_member;
-            if (j >= below || !grid_.listed_in(j, listed.group) || gathered_by_[index(j)] == stamp) return;
+            const std::int32_t j = listed.id;
+            if (j >= below || gathered_by_[index(j)] == stamp) return;
             gathered_by_[index(j)] = stamp;
             candidates_.push_back(j);
         });
@@ -114,9 +109,9 @@ private:
     void gather(std::int32_t i, std::int32_t group, std::int32_t after, std::int32_t below) {
         const auto stamp = static_cast<std::uint32_t>(i) + 1;
         // A pair crosses only where j meets i's box grown by TOUCH_MARGIN, which the searched region holds.
-        const Box& ends = grid_.group_box(group);
-        if (ends.x2 < searched_.x1 || ends.x1 > searched_.x2 || ends.y2 < searched_.y1 || ends.y1 > searched_.y2)
-            return;
+        const StreetEnds& ends = grid_.group_ends(group);
+        const MapRegion box = grown_region(Box{ends.a.x, ends.a.y, ends.b.x, ends.b.y}, 0);
+        if (box.x2 < searched_.x1 || box.x1 > searched_.x2 || box.y2 < searched_.y1 || box.y1 > searched_.y2) return;
         const std::int32_t* const end = grid_.group_members_end(group);
         for (const std::int32_t* at = std::upper_bound(grid_.group_members_begin(group), end, after); at != end; ++at) {
             const std::int32_t j = *at;
