@@ -63,6 +63,7 @@ private:
         candidates_.clear();
         next_candidate_ = 0;
         passed_groups_.clear();
+        passed_parallels_.clear();
         gathered_by_.resize(index(listed_below), 0);
         search_near(i, i, listed_below);
         while (next_candidate_ < candidates_.size()) {
@@ -75,13 +76,15 @@ private:
     }
 
     // Adds to the candidates, in order, the streets between `after` and `below` listed near i that no
-    // search for i has gathered yet. A group whose ends are i's present ends is passed over: each of its
-    // members shares an end with i, so no test of i with it finds a crossing while i stays as it is.
+    // search for i has gathered yet. A street parallel to i, and a group whose ends are i's present ends, is
+    // passed over: no test of i with it finds a crossing while i stays as it is, since the members of the
+    // group share an end with i.
     void search_near(std::int32_t i, std::int32_t after, std::int32_t below) {
         const StreetRecord& street = streets_[index(i)];
         searched_ = grown_region(street_box(street), SEARCH_MARGIN);
         const size_t old_end = candidates_.size();
         const auto stamp = static_cast<std::uint32_t>(i) + 1;
+        const double slope = street_slope(street);
         grid_.for_each_listed_near(searched_, after, [&](const StreetGrid::Listed& listed) {
             if (listed.id < 0) {
                 const std::int32_t group = ~listed.id;
@@ -93,16 +96,20 @@ private:
             const std::int32_t j = listed.id;
             if (j >= below || gathered_by_[index(j)] == stamp) return;
             gathered_by_[index(j)] = stamp;
-            candidates_.push_back(j);
+            if (slopes_parallel(slope, street_slope(streets_[index(j)]))) passed_parallels_.push_back(j);
+            else candidates_.push_back(j);
         });
         merge_gathered(old_end);
     }
 
-    // After a cut of i, the members still to come of the groups passed over are its partners too.
-    void gather_passed_groups(std::int32_t i, std::int32_t after, std::int32_t below) {
+    // After a cut of i, the streets still to come that were passed over are its partners too.
+    void gather_passed(std::int32_t i, std::int32_t after, std::int32_t below) {
         const size_t old_end = candidates_.size();
         for (const std::int32_t group : passed_groups_) gather(i, group, after, below);
         passed_groups_.clear();
+        for (const std::int32_t j : passed_parallels_)
+            if (j > after) candidates_.push_back(j);
+        passed_parallels_.clear();
         merge_gathered(old_end);
     }
 
@@ -143,7 +150,7 @@ private:
         const std::optional<Point> crossing = crossing_of(i, j);
         if (!crossing) return true;
         if (!cut_pair(i, j, *crossing)) return false;
-        gather_passed_groups(i, j, listed_below);
+        gather_passed(i, j, listed_below);
         const MapRegion reach = grown_region(street_box(streets_[index(i)]), TOUCH_MARGIN);
         if (!searched_.contains(reach)) search_near(i, j, listed_below);
         return true;
@@ -178,8 +185,9 @@ private:
     size_t next_candidate_ = 0;
     // By street: 1 + the i whose search gathered it last.
     std::vector<std::uint32_t> gathered_by_;
-    // The groups that the searches for the present i passed over since its last cut.
+    // The groups and the streets that the searches for the present i passed over since its last cut.
     std::vector<std::int32_t> passed_groups_;
+    std::vector<std::int32_t> passed_parallels_;
     // The region searched for the present i: every street whose box touches it is among the candidates.
     MapRegion searched_;
 };
