@@ -63,6 +63,7 @@ private:
         candidates_.clear();
         next_candidate_ = 0;
         passed_groups_.clear();
+        passed_parallels_.clear();
         gathered_by_.resize(index(listed_below), 0);
         search_near(i, i, listed_below);
         while (next_candidate_ < candidates_.size()) {
@@ -75,48 +76,49 @@ private:
     }
 
     // Adds to the candidates, in order, the streets between `after` and `below` listed near i that no
-    // search for i has gathered yet. A group whose ends are i's present ends is passed over: each of its
-    // members shares an end with i, so no test of i with it finds a crossing while i stays as it is.
+    // search for i has gathered yet. A street parallel to i, and a group whose ends are i's present ends, is
+    // passed over: no test of i with it finds a crossing while i stays as it is, since the members of the
+    // group share an end with i.
     void search_near(std::int32_t i, std::int32_t after, std::int32_t below) {
         const StreetRecord& street = streets_[index(i)];
         searched_ = grown_region(street_box(street), SEARCH_MARGIN);
         const size_t old_end = candidates_.size();
-        const Box box = street_box(street);
         const auto stamp = static_cast<std::uint32_t>(i) + 1;
-        grid_.for_each_group_near(searched_, after, [&](const StreetGrid::Listed& listed) {
-            if (listed.box == box) {
-                const StreetRecord& ends = grid_.group_ends(listed.group);
-                if (ends.xa == street.xa && ends.ya == street.ya && ends.xb == street.xb && ends.yb == street.yb) {
-                    passed_groups_.push_back(listed.group);
-                    return;
-                }
-            }
-            if (!listed.alone) {
-                gather(i, listed.group, after, below);
+        const double slope = street_slope(street);
+        grid_.for_each_listed_near(searched_, after, [&](const StreetGrid::Listed& listed) {
+            if (listed.id < 0) {
+                const std::int32_t group = ~listed.id;
+                const StreetEnds& ends = grid_.group_ends(group);
+                if (ends.a == street.end_a() && ends.b == street.end_b()) passed_groups_.push_back(group);
+                else gather(i, group, after, below);
                 return;
             }
-            const std::int32_t j = listed.last_member;
-            if (j >= below || !grid_.listed_in(j, listed.group) || gathered_by_[index(j)] == stamp) return;
+            const std::int32_t j = listed.id;
+            if (j >= below || gathered_by_[index(j)] == stamp) return;
             gathered_by_[index(j)] = stamp;
-            candidates_.push_back(j);
+            if (slopes_parallel(slope, street_slope(streets_[index(j)]))) passed_parallels_.push_back(j);
+            else candidates_.push_back(j);
         });
         merge_gathered(old_end);
     }
 
-    // After a cut of i, the members still to come of the groups passed over are its partners too.
-    void gather_passed_groups(std::int32_t i, std::int32_t after, std::int32_t below) {
+    // After a cut of i, the streets still to come that were passed over are its partners too.
+    void gather_passed(std::int32_t i, std::int32_t after, std::int32_t below) {
         const size_t old_end = candidates_.size();
         for (const std::int32_t group : passed_groups_) gather(i, group, after, below);
         passed_groups_.clear();
+        for (const std::int32_t j : passed_parallels_)
+            if (j > after) candidates_.push_back(j);
+        passed_parallels_.clear();
         merge_gathered(old_end);
     }
 
     void gather(std::int32_t i, std::int32_t group, std::int32_t after, std::int32_t below) {
         const auto stamp = static_cast<std::uint32_t>(i) + 1;
         // A pair crosses only where j meets i's box grown by TOUCH_MARGIN, which the searched region holds.
-        const Box& ends = grid_.group_box(group);
-        if (ends.x2 < searched_.x1 || ends.x1 > searched_.x2 || ends.y2 < searched_.y1 || ends.y1 > searched_.y2)
-            return;
+        const StreetEnds& ends = grid_.group_ends(group);
+        const MapRegion box = grown_region(Box{ends.a.x, ends.a.y, ends.b.x, ends.b.y}, 0);
+        if (box.x2 < searched_.x1 || box.x1 > searched_.x2 || box.y2 < searched_.y1 || box.y1 > searched_.y2) return;
         const std::int32_t* const end = grid_.group_members_end(group);
         for (const std::int32_t* at = std::upper_bound(grid_.group_members_begin(group), end, after); at != end; ++at) {
             const std::int32_t j = *at;
@@ -148,7 +150,7 @@ private:
         const std::optional<Point> crossing = crossing_of(i, j);
         if (!crossing) return true;
         if (!cut_pair(i, j, *crossing)) return false;
-        gather_passed_groups(i, j, listed_below);
+        gather_passed(i, j, listed_below);
         const MapRegion reach = grown_region(street_box(streets_[index(i)]), TOUCH_MARGIN);
         if (!searched_.contains(reach)) search_near(i, j, listed_below);
         return true;
@@ -183,8 +185,9 @@ private:
     size_t next_candidate_ = 0;
     // By street: 1 + the i whose search gathered it last.
     std::vector<std::uint32_t> gathered_by_;
-    // The groups that the searches for the present i passed over since its last cut.
+    // The groups and the streets that the searches for the present i passed over since its last cut.
     std::vector<std::int32_t> passed_groups_;
+    std::vector<std::int32_t> passed_parallels_;
     // The region searched for the present i: every street whose box touches it is among the candidates.
     MapRegion searched_;
 };

@@ -5,9 +5,9 @@
 // A pair test changes something only when it finds a crossing, and depends only on the present records of
 // its two streets; a crossing needs j's box to touch i's box grown by 1. So for each i the loop visits, in
 // increasing order, only the j that a grid finds near i's box, and then the pieces appended while i is at
-// work. A j whose ends are i's ends shares an end with it and is never cut by it, so streets with i's ends
-// are passed over until i is cut. The streets and address records that it leaves are those of the loop over
-// every pair.
+// work. A j whose ends are i's ends shares an end with it, and a j parallel to i is never cut by it either,
+// so such streets are passed over until i is cut. The streets and address records that it leaves are those
+// of the loop over every pair.
 #pragma once
 
 #include <cstdint>

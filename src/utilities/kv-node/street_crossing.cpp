@@ -11,10 +11,8 @@ namespace {
 constexpr int NEAR_END_REACH = 2;
 constexpr int Y_FILTER_REACH = 2;
 constexpr int BOX_GROWTH = 1;
-// Stands for the run of a vertical street and for a vanishing difference of slopes.
-constexpr double TINY_DIVISOR = 1e-12;
-constexpr double PARALLEL_LOW = 0.98;
-constexpr double PARALLEL_HIGH = 1.02;
+// Stands for a vanishing difference of slopes.
+constexpr double TINY_DIVISOR = STREET_RUN_OF_VERTICAL;
 
 std::int16_t saturate_short(int value) {
     return static_cast<std::int16_t>(std::clamp(value, int{std::numeric_limits<std::int16_t>::min()},
@@ -28,18 +26,6 @@ bool points_near(Point end, Point other) {
 bool ends_near(const StreetRecord& p, const StreetRecord& q) {
     return points_near(p.end_a(), q.end_a()) || points_near(p.end_a(), q.end_b()) ||
            points_near(p.end_b(), q.end_a()) || points_near(p.end_b(), q.end_b());
-}
-
-double slope(const StreetRecord& street) {
-    const double run = street.xb == street.xa ? TINY_DIVISOR : static_cast<double>(street.xb - street.xa);
-    return static_cast<double>(street.yb - street.ya) / run;
-}
-
-// The closed interval from 0.98 to 1.02 times Q's slope, in increasing order.
-bool slopes_parallel(double slope_p, double slope_q) {
-    const double low = slope_q < 0 ? PARALLEL_HIGH * slope_q : PARALLEL_LOW * slope_q;
-    const double high = slope_q < 0 ? PARALLEL_LOW * slope_q : PARALLEL_HIGH * slope_q;
-    return low <= slope_p && slope_p <= high;
 }
 
 // Nothing for a value that no 16-bit coordinate holds: such a point lies outside every box.
@@ -75,8 +61,8 @@ bool street_within_y_reach(const StreetRecord& p, const StreetRecord& q) {
 std::optional<Point> segments_intersect(const StreetRecord& p, const StreetRecord& q) {
     // The tests that refuse a pair have no effects, so the cheap ones come first.
     if (ends_near(p, q)) return std::nullopt;
-    const double slope_p = slope(p);
-    const double slope_q = slope(q);
+    const double slope_p = street_slope(p);
+    const double slope_q = street_slope(q);
     if (slopes_parallel(slope_p, slope_q)) return std::nullopt;
     const Box box_p = grown_street_box(p);
     const Box box_q = grown_street_box(q);

@@ -5,9 +5,11 @@
 // in the cell of its box's low corner on the grid whose cells are the narrowest that are wider than the box
 // and the lowest that are taller; a search looks on every such grid at the cells whose low corners may hold
 // such a box, so it costs about the streets found, however long they are. Streets whose ends are the same four
-// coordinates when the grid is made share one listing, a group, which a search hands over whole. A street is
-// listed again, alone, whenever its record changes; its older listing then no longer counts for it, so a
-// search finds every street by its present box, and some streets that do not touch the region.
+// coordinates when the grid is made share one listing, a group, which a search hands over whole.
+//
+// A street is listed again, alone, when its record changes and its box reaches past the box it was last listed
+// with, and when it leaves its group; its older listings stay, so a search finds every street by a box that
+// holds its present one, and some streets that do not touch the region.
 #pragma once
 
 #include <cstdint>
@@ -28,22 +30,21 @@ struct MapRegion {
 // The normalised box grown by `margin` on every side.
 [[nodiscard]] MapRegion grown_region(Box box, int margin);
 
-// Streets listed together: while a member's listing is this group, its ends are the group's.
+// Streets listed together: while a street is a member, its ends are the group's.
 struct StreetGroup {
-    StreetRecord ends;  // only the coordinates count
-    Box box;  // of the ends, normalised
+    StreetEnds ends;
     std::int32_t first_member = 0;  // where its members begin, in increasing order, among the grid's
     std::int32_t member_count = 0;
+    std::int32_t last_member = 0;
 };
 
 class StreetGrid {
 public:
-    // Where a group is listed: its box, and its last member, which is the only one when it is alone.
+    // One listing: a street alone (`id` is the street) or a group (`id` is ~group), by a box that holds the
+    // present boxes of the streets it stands for.
     struct Listed {
         Box box;
-        std::int32_t group = 0;
-        std::int32_t last_member = 0;
-        bool alone = false;
+        std::int32_t id = 0;
     };
 
     // `extent` is a box that holds most streets; the cells are sized so that it needs few of them.
@@ -52,22 +53,22 @@ public:
     // Lists every street that has a length, those with equal ends in one group.
     void list_all(const std::vector<StreetRecord>& streets);
 
-    // Lists the street alone with its present record, which has a length.
+    // Lists the street, which has a length, by its present record where no listing of it holds its box, and
+    // takes it out of its group.
     void relist(std::int32_t street, const StreetRecord& record);
 
     // The street, which no longer has a length, counts in no group.
     void unlist(std::int32_t street);
 
-    // True while the street's listing is the group's.
+    // True while the street is a member of the group.
     [[nodiscard]] bool listed_in(std::int32_t street, std::int32_t group) const {
         const auto at = static_cast<size_t>(street);
-        return at < listing_of_.size() && listing_of_[at] == group;
+        return at < group_of_.size() && group_of_[at] == group;
     }
 
-    [[nodiscard]] const StreetRecord& group_ends(std::int32_t group) const {
+    [[nodiscard]] const StreetEnds& group_ends(std::int32_t group) const {
         return groups_[static_cast<size_t>(group)].ends;
     }
-    [[nodiscard]] const Box& group_box(std::int32_t group) const { return groups_[static_cast<size_t>(group)].box; }
     [[nodiscard]] const std::int32_t* group_members_begin(std::int32_t group) const {
         return members_.data() + groups_[static_cast<size_t>(group)].first_member;
     }
@@ -76,27 +77,38 @@ public:
         return members_.data() + listed.first_member + listed.member_count;
     }
 
-    // Calls visit(listed) for every group whose box touches the region and that has a member above `after`,
-    // some of them more than once.
+    // Calls visit(listed) for every listing whose box touches the region and that stands for a street above
+    // `after`, some of them more than once.
     template <typename Visit>
-    void for_each_group_near(const MapRegion& region, std::int32_t after, Visit&& visit) const {
+    void for_each_listed_near(const MapRegion& region, std::int32_t after, Visit&& visit) const {
         const auto touching = [&](const Listed& listed) {
             const Box& box = listed.box;
-            if (listed.last_member > after && box.x2 >= region.x1 && box.x1 <= region.x2 && box.y2 >= region.y1 &&
-                box.y1 <= region.y2)
+            if (box.x2 >= region.x1 && box.x1 <= region.x2 && box.y2 >= region.y1 && box.y1 <= region.y2 &&
+                (listed.id >= 0 ? listed.id > after : groups_[static_cast<size_t>(~listed.id)].last_member > after))
                 visit(listed);
         };
-        visit_cells(smallest_, column_of(smallest_, region.x1), row_of(smallest_, region.y1),
-                    column_of(smallest_, region.x2), row_of(smallest_, region.y2), touching);
+        const int column1 = column_of(smallest_, region.x1);
+        const int column2 = column_of(smallest_, region.x2);
+        for (int row = row_of(smallest_, region.y1), last_row = row_of(smallest_, region.y2); row <= last_row; ++row)
+            for (int column = column1; column <= column2; ++column) {
+                const size_t cell = cell_index(smallest_, column, row);
+                const Listed* const end = smallest_listed_.data() + first_listed_[cell + 1];
+                for (const Listed* at = smallest_listed_.data() + first_listed_[cell]; at != end; ++at) touching(*at);
+                if (const std::int32_t more = more_listed_of_[cell]; more >= 0)
+                    for (const Listed& listed : more_listed_[static_cast<size_t>(more)]) touching(listed);
+            }
         for (const size_t at : used_loose_) {
             const Level& level = loose_[at];
             if (level.listed.size() <= MOST_SCANNED) {
                 for (const Listed& listed : level.listed) touching(listed);
                 continue;
             }
-            visit_cells(level, column_of(level, region.x1 - (1 << level.shift_x)),
-                        row_of(level, region.y1 - (1 << level.shift_y)), column_of(level, region.x2),
-                        row_of(level, region.y2), touching);
+            for (int row = row_of(level, region.y1 - (1 << level.shift_y)), last_row = row_of(level, region.y2);
+                 row <= last_row; ++row)
+                for (int column = column_of(level, region.x1 - (1 << level.shift_x)),
+                         last_column = column_of(level, region.x2);
+                     column <= last_column; ++column)
+                    for (const Listed& listed : level.cells[cell_index(level, column, row)]) touching(listed);
         }
     }
 
@@ -109,24 +121,44 @@ private:
         int shift_y = 0;
         int columns = 0;
         int rows = 0;
-        std::vector<std::vector<Listed>> cells;
+        std::vector<std::vector<Listed>> cells;  // on the loose grids
         std::vector<Listed> listed;  // all of its cells' lists in one, on the loose grids
     };
 
-    template <typename Visit>
-    static void visit_cells(const Level& level, int column1, int row1, int column2, int row2, Visit& visit) {
-        for (int row = row1; row <= row2; ++row)
-            for (int column = column1; column <= column2; ++column)
-                for (const Listed& listed : level.cells[cell_index(level, column, row)]) visit(listed);
+    // The cells of the smallest grid that a box covers, or nothing when they are too many.
+    struct CellSpan {
+        int column1 = 0;
+        int row1 = 0;
+        int column2 = 0;
+        int row2 = 0;
+    };
+    [[nodiscard]] bool covers_few_cells(const Box& box, CellSpan& cells) const;
+
+    [[nodiscard]] static size_t cell_index(const Level& level, int column, int row) {
+        return static_cast<size_t>(row) * static_cast<size_t>(level.columns) + static_cast<size_t>(column);
     }
-    [[nodiscard]] static size_t cell_index(const Level& level, int column, int row);
-    [[nodiscard]] int column_of(const Level& level, int x) const;
-    [[nodiscard]] int row_of(const Level& level, int y) const;
-    void list_group(std::int32_t group);
-    std::int32_t new_group(const StreetRecord& record, std::int32_t first_member, std::int32_t member_count);
+    // Folding onto the edge keeps the mapping monotone, so a box near a region still has its corner in a cell
+    // that the search looks at.
+    [[nodiscard]] int column_of(const Level& level, int x) const {
+        const int column = (x - extent_.x1) >> level.shift_x;
+        return column < 0 ? 0 : column >= level.columns ? level.columns - 1 : column;
+    }
+    [[nodiscard]] int row_of(const Level& level, int y) const {
+        const int row = (y - extent_.y1) >> level.shift_y;
+        return row < 0 ? 0 : row >= level.rows ? level.rows - 1 : row;
+    }
+    void group_equal_ends(const std::vector<StreetRecord>& streets);
+    void list_loose(const Listed& entry);
+    void list_later(const Listed& entry);
 
     MapRegion extent_;
     Level smallest_;  // of square cells, where small boxes are listed in every cell they cover
+    // The listings of the smallest cells made with the grid, cell after cell, and where each cell's begin;
+    // those made later are in lists of their own, by cell where a cell has one.
+    std::vector<Listed> smallest_listed_;
+    std::vector<std::uint32_t> first_listed_;
+    std::vector<std::int32_t> more_listed_of_;
+    std::vector<std::vector<Listed>> more_listed_;
     // By the sizes of cell along x and along y, in steps of two from those of the smallest cells to a single
     // cell over the whole extent; a grid is laid out when its first box is listed.
     int sizes_ = 0;
@@ -134,5 +166,7 @@ private:
     std::vector<size_t> used_loose_;
     std::vector<StreetGroup> groups_;
     std::vector<std::int32_t> members_;  // of every group, each group's together
-    std::vector<std::int32_t> listing_of_;  // by street: its group, or -1
+    // By street: its group, or -1; and the box of its last listing alone, or an empty box.
+    std::vector<std::int32_t> group_of_;
+    std::vector<Box> listed_box_;
 };

@@ -246,6 +246,39 @@ TEST(KvNode, LeavesWhatTheLoopOverEveryPairLeavesOnRandomSets) {
     EXPECT_GT(cuts, 10000);  // the sets are dense enough to cut often
 }
 
+// Streets copied, some with their ends swapped, among streets that cross them: the copies are listed
+// together until cuts part them, and those cut by the street at work are found again.
+TEST(KvNode, LeavesWhatTheLoopOverEveryPairLeavesWhereStreetsShareTheirEnds) {
+    long cuts = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        const int area = number(60, 600);
+        const int origin = number(1, 30000);
+        std::vector<StreetBytes> records;
+        for (int k = number(5, 60); k > 0; --k) records.push_back(random_street(random, origin, origin, area, 1));
+        for (int k = number(50, 400); k > 0; --k) {
+            const size_t at = static_cast<size_t>(number(0, static_cast<int>(records.size()) - 1));
+            StreetBytes street = number(0, 3) > 0 ? records[at] : random_street(random, origin, origin, area, 1);
+            if (number(0, 4) == 0) std::swap(street.xa, street.xb), std::swap(street.ya, street.yb);
+            street.name = number(0, 1);
+            records.insert(records.begin() + number(0, static_cast<int>(records.size())), street);
+        }
+        const Bytes kv1_made = kv1_bytes(records);
+        const Bytes kv2_made = random_kv2(random, records.size());
+        FileBytes kv1 = kv1_made, kv2 = kv2_made;
+        every_pair_node_pass(kv1, kv2);
+        TestFolder folder;
+        write_set(folder, kv1_made, kv2_made);
+        const ProgramRun run = run_program("kv-node", {"town"}, folder.path());
+        ASSERT_EQ(run.status, 0) << "seed " << seed << run.err;
+        ASSERT_EQ(folder.read("town.kv1"), kv1) << "seed " << seed;
+        ASSERT_EQ(folder.read("town.kv2"), kv2) << "seed " << seed;
+        cuts += long(kv1.size() - kv1_made.size()) / 14;
+    }
+    EXPECT_GT(cuts, 5000);
+}
+
 TEST(KvNode, FollowsAStreetThatACutLengthens) {
     // Each tooth of the comb passes one unit beyond the west end of street 0, so each cut lengthens it by a
     // unit. The grid's cells are 64 units wide from x = 34, where the last street begins: the third tooth lies
