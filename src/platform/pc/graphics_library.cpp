@@ -92,12 +92,60 @@ private:
     std::uint8_t mask_ = 0;
 };
 
+// The walk of a solid line that lies in the clip region whole, as walk_line walks it. Along x the pixels of
+// one byte are written together; along y every step is a row of its own.
+template <typename ByteWriter>
+void walk_solid_line(int x0, int y0, int x1, int y1, const ByteWriter& writer) {
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int x_step = x1 < x0 ? -1 : 1, y_step = y1 < y0 ? -1 : 1;
+    int x = x0, y = y0;
+    if (dx >= dy) {
+        const int denominator = 2 * std::max(dx, 1);
+        int remainder = dx;
+        std::uint32_t offset = ByteWriter::offset_of(x, y);
+        std::uint8_t mask = 0;
+        for (int k = 0; k <= dx; ++k) {
+            const std::uint32_t here = ByteWriter::offset_of(x, y);
+            if (here != offset) {
+                writer.write(offset, mask);
+                offset = here;
+                mask = 0;
+            }
+            mask = static_cast<std::uint8_t>(mask | pixel_bit(x));
+            x += x_step;
+            remainder += 2 * dy;
+            if (remainder >= denominator) {
+                remainder -= denominator;
+                y += y_step;
+            }
+        }
+        writer.write(offset, mask);
+        return;
+    }
+    const int denominator = 2 * dy;
+    int remainder = dy;
+    for (int k = 0; k <= dy; ++k) {
+        writer.write(ByteWriter::offset_of(x, y), pixel_bit(x));
+        y += y_step;
+        remainder += 2 * dx;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            x += x_step;
+        }
+    }
+}
+
 // The walk of a line from (x0, y0) over n = max(|dx|, |dy|) steps: step k lies k pixels along the longer axis,
 // and round(k x minor / major) across it, a half rounded up (k from the start). Only the steps whose major
 // coordinate lies in the clip region are visited, each found as the whole walk would find it. True when a
 // pixel was written.
 template <typename ByteWriter>
 bool walk_line(int x0, int y0, int x1, int y1, const ByteWriter& writer) {
+    // A solid line whose ends lie in the clip region lies there whole: every step is a pixel.
+    if (line_style == LINE_STYLE_SOLID && clip.holds(x0, y0) && clip.holds(x1, y1)) {
+        walk_solid_line(x0, y0, x1, y1, writer);
+        return true;
+    }
     const long long dx = static_cast<long long>(x1) - x0;
     const long long dy = static_cast<long long>(y1) - y0;
     const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -108,29 +156,6 @@ bool walk_line(int x0, int y0, int x1, int y1, const ByteWriter& writer) {
     const long long major_start = x_major ? x0 : y0;
     const long long minor_start = x_major ? y0 : x0;
     GatheredPixels<ByteWriter> pixels(writer);
-
-    // A solid line whose ends lie in the clip region lies there whole: every step is a pixel.
-    if (line_style == LINE_STYLE_SOLID && clip.holds(x0, y0) && clip.holds(x1, y1)) {
-        const auto m_step = static_cast<int>(major_step), n_step = static_cast<int>(minor_step);
-        auto m = static_cast<int>(major_start), n = static_cast<int>(minor_start);
-        const auto steps = static_cast<int>(major), across = static_cast<int>(minor);
-        const int denominator = 2 * std::max(steps, 1);
-        int remainder = steps;
-        for (int k = 0; k <= steps; ++k) {
-            if (x_major)
-                pixels.add(m, n);
-            else
-                pixels.add(n, m);
-            m += m_step;
-            remainder += 2 * across;
-            if (remainder >= denominator) {
-                remainder -= denominator;
-                n += n_step;
-            }
-        }
-        return true;
-    }
-
     const long long clip_low = x_major ? clip.x1 : clip.y1;
     const long long clip_high = x_major ? clip.x2 : clip.y2;
     long long first = major_step > 0 ? clip_low - major_start : major_start - clip_high;
