@@ -26,9 +26,10 @@ template <typename Visit> bool walk_shown_streets(const StreetWalkView& view, Vi
     compute_visible_bands(view.window);
     for (const AreaNumber area : ALL_AREAS) {
         if (!area_descriptor(area).used() || !area_is_shown(area)) continue;
-        for (std::int32_t index = next_visible_street(WALK_START, area, view); index >= 0;
-             index = next_visible_street(index, area, view))
-            if (!visit(area, index)) return false;
+        // As next_visible_street begins a walk, computing the bands.
+        compute_visible_bands(view.window);
+        if (!walk_computed_band(area, view.shown_types, [&](std::int32_t index) { return visit(area, index); }))
+            return false;
     }
     return true;
 }
