@@ -111,6 +111,12 @@ private:
 template <typename ByteWriter>
 void walk_solid_line(int x0, int y0, int x1, int y1, const ByteWriter& writer) {
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    // Ends at most a pixel apart either way are the whole line, the commonest one on a map drawn whole.
+    if (dx <= 1 && dy <= 1) {
+        writer.write(ByteWriter::offset_of(x0, y0), pixel_bit(x0));
+        writer.write(ByteWriter::offset_of(x1, y1), pixel_bit(x1));
+        return;
+    }
     const int x_step = x1 < x0 ? -1 : 1, y_step = y1 < y0 ? -1 : 1;
     int x = x0, y = y0;
     if (dx >= dy) {
