@@ -77,8 +77,9 @@ void restore_computed_bands(const ComputedBands& kept);
                                                const StreetTypeSwitches& shown_types);
 
 // The walk of next_visible_street over a whole area, from its band as last computed, taking the records
-// a window at a time: visit(index) is called with each shown street made current, and returns false to stop
-// the walk, which then returns false. At the end current_street is what next_visible_street leaves.
+// a window at a time: visit(index, street) is called with each shown street made current (street is the same
+// record, held in the window), and returns false to stop the walk, which then returns false. At the end
+// current_street is what next_visible_street leaves.
 template <typename Visit>
 bool walk_computed_band(AreaNumber area, const StreetTypeSwitches& shown_types, Visit visit);
 
@@ -124,7 +125,7 @@ bool walk_computed_band(AreaNumber area, const StreetTypeSwitches& shown_types, 
             last_passed_over = street.deleted() || !shown_types[static_cast<size_t>(street.street_type())];
             if (last_passed_over) continue;
             current_street = street;
-            if (!visit(candidate + static_cast<std::int32_t>(k))) return false;
+            if (!visit(candidate + static_cast<std::int32_t>(k), street)) return false;
             // A visit that fetched streets or moved the band: the walk goes on as the next fetch would.
             if (street_window_fills() != fills || descriptor.band_end != band_end) {
                 next = candidate + static_cast<std::int32_t>(k) + 1;

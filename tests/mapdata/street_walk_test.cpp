@@ -167,7 +167,10 @@ TEST(StreetWalk, TheWalkByWindowsIsTheWalkStreetByStreet) {
         std::vector<Visit> walked;
         compute_visible_bands(view.window);
         const bool ended = walk_computed_band(AreaNumber::A, view.shown_types,
-                                              [&](std::int32_t index) { return visit(walked, index); });
+                                              [&](std::int32_t index, const StreetRecord& street) {
+                                                  EXPECT_EQ(street, *current_street);
+                                                  return visit(walked, index);
+                                              });
         ASSERT_EQ(walked, expected) << "round " << round;
         EXPECT_EQ(ended, static_cast<int>(walked.size()) != stop_after) << "round " << round;
         EXPECT_EQ(current_street, expected_at_end) << "round " << round;
