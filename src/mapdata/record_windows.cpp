@@ -197,6 +197,14 @@ bool fetch_street_in_area(std::int32_t index, AreaNumber area) {
     return true;
 }
 
+std::span<const StreetRecord> streets_held_from(std::int32_t index, AreaNumber area) {
+    if (index < 0 || !street_window.fetch(index, area, SetFile::Streets)) return {};
+    const StreetRecord& first = decoded_street(index);
+    return {&first, static_cast<size_t>(street_window.first() + street_window.count() - index)};
+}
+
+std::uint64_t street_window_fills() { return street_window.fills(); }
+
 void read_street_direct(std::int32_t index, AreaNumber area) {
     current_street.reset();
     if (index < 0 || !area_descriptor(area).used()) return;

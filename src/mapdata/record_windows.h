@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ extern std::int32_t current_chain_link;
 
 [[nodiscard]] bool fetch_street(StreetNumber number);
 [[nodiscard]] bool fetch_street_in_area(std::int32_t index, AreaNumber area);
+// The streets the window holds from index on, decoded, the window first filled from index as
+// fetch_street_in_area fills it when it does not hold it; empty when the record cannot be read. current_street
+// is left alone; the records last until the next fetch of a street.
+[[nodiscard]] std::span<const StreetRecord> streets_held_from(std::int32_t index, AreaNumber area);
+// Changes whenever the street window's records change, and with them the records held.
+[[nodiscard]] std::uint64_t street_window_fills();
 // Reads the record past the window; current_street is it, or nothing when it cannot be read.
 void read_street_direct(std::int32_t index, AreaNumber area);
 // The sort key (the smaller y) of a record read directly, leaving current_street and the window alone;

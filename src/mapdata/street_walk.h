@@ -8,12 +8,15 @@
 // map units in y. Sort keys are compared as signed 16-bit numbers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "common/base/geometry.h"
 #include "mapdata/areas.h"
 #include "mapdata/format/settings_record.h"
+#include "mapdata/record_windows.h"
 
 // The display switch of each street type, true = shown; the settings record holds them.
 using StreetTypeSwitches = std::array<bool, STREET_TYPE_COUNT>;
@@ -73,6 +76,13 @@ void restore_computed_bands(const ComputedBands& kept);
 [[nodiscard]] std::int32_t next_street_in_area(std::int32_t previous, AreaNumber area,
                                                const StreetTypeSwitches& shown_types);
 
+// The walk of next_visible_street over a whole area, from its band as last computed, taking the records
+// a window at a time: visit(index, street) is called with each shown street made current (street is the same
+// record, held in the window), and returns false to stop the walk, which then returns false. At the end
+// current_street is what next_visible_street leaves.
+template <typename Visit>
+bool walk_computed_band(AreaNumber area, const StreetTypeSwitches& shown_types, Visit visit);
+
 enum class BandPosition {
     NorthOfBand = -1,  // its smaller y is below view_y1 - 100: it cannot reach the view
     InBand = 0,
@@ -87,3 +97,43 @@ enum class BandPosition {
 // The running number of a street over the three areas, for tables of one bit per street: A's streets,
 // then B's, then C's.
 [[nodiscard]] std::int32_t street_bit_index(StreetNumber number);
+
+template <typename Visit>
+bool walk_computed_band(AreaNumber area, const StreetTypeSwitches& shown_types, Visit visit) {
+    const AreaDescriptor& descriptor = area_descriptor(area);
+    std::int32_t candidate = descriptor.band_first;
+    for (;;) {
+        const std::int32_t sorted = sorted_street_count(area);
+        const std::int32_t count = std::max(descriptor.header.street_max, 0);
+        if (candidate >= descriptor.band_end && candidate < sorted) candidate = sorted;
+        if (candidate >= count) return true;
+        // A set whose count promises more streets than its file holds ends here.
+        const std::span<const StreetRecord> held = streets_held_from(candidate, area);
+        if (held.empty()) {
+            current_street.reset();
+            return true;
+        }
+        // The records held, up to the band's end while in the band.
+        const std::int32_t stop = candidate < descriptor.band_end ? std::min(descriptor.band_end, count) : count;
+        const auto looked_at = static_cast<size_t>(std::min(static_cast<std::int32_t>(held.size()), stop - candidate));
+        const std::uint64_t fills = street_window_fills();
+        const std::int32_t band_end = descriptor.band_end;
+        std::int32_t next = candidate + static_cast<std::int32_t>(looked_at);
+        bool last_passed_over = false;
+        for (size_t k = 0; k < looked_at; ++k) {
+            const StreetRecord& street = held[k];
+            last_passed_over = street.deleted() || !shown_types[static_cast<size_t>(street.street_type())];
+            if (last_passed_over) continue;
+            current_street = street;
+            if (!visit(candidate + static_cast<std::int32_t>(k), street)) return false;
+            // A visit that fetched streets or moved the band: the walk goes on as the next fetch would.
+            if (street_window_fills() != fills || descriptor.band_end != band_end) {
+                next = candidate + static_cast<std::int32_t>(k) + 1;
+                break;
+            }
+        }
+        // A fetch of each street in turn leaves the last one looked at current, when it was passed over.
+        if (last_passed_over) current_street = held[looked_at - 1];
+        candidate = next;
+    }
+}

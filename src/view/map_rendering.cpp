@@ -1,5 +1,6 @@
 #include "view/map_rendering.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -87,6 +88,24 @@ constexpr int SMALL_ZOOM_BOX_LIMIT = 12;
 
 int street_type_color(int street_type) { return street_type_color_in_use(settings, street_type); }
 
+// What a drawing of many streets takes from the settings and the screen once: the colour of each street type,
+// and whether it is one plain line (on paper some are bold, on CGA highways and major streets have their own).
+struct StreetStyles {
+    std::array<int, STREET_TYPE_COUNT> color{};
+    std::array<bool, STREET_TYPE_COUNT> plain_line{};
+};
+
+StreetStyles street_styles() {
+    StreetStyles styles;
+    for (int type = 0; type < STREET_TYPE_COUNT; ++type) {
+        const auto at = static_cast<size_t>(type);
+        styles.color[at] = street_type_color(type);
+        const bool plain_major_street = type == major_street && !print_band_mode && !adapter_is_cga();
+        styles.plain_line[at] = plain_major_street || type == 3 || type == 4 || type == 5 || type == misc_line;
+    }
+    return styles;
+}
+
 void draw_dotted(ScreenPoint a, ScreenPoint b, int color, int step, Clip clip) {
     draw_dotted_line(a.x, a.y, b.x, b.y, color, step, clip);
 }
@@ -111,8 +130,7 @@ void draw_thick(void (*draw)(ScreenCoord, ScreenCoord, ScreenCoord, ScreenCoord,
     thick_points = false;
 }
 
-void draw_street_by_type(ScreenPoint a, ScreenPoint b, int street_type, Clip clip) {
-    const int color = street_type_color(street_type);
+void draw_street_by_type(ScreenPoint a, ScreenPoint b, int street_type, int color, Clip clip) {
     switch (street_type) {
     case duplicate: draw_dotted(a, b, color, WIDE_DOTS, clip); return;
     case highway:
@@ -160,11 +178,33 @@ void show_band_street_count(std::int32_t count) {
     draw_text_color(text, console_settings.text_color);
 }
 
+bool draw_street_in_style(const StreetRecord& street, const Box& window, Clip clip, const StreetStyles& styles) {
+    auto [a, b] = street.ends();
+    // A street inside the window is taken as it is, as the clipping would take it.
+    const auto inside = [&window](Point p) {
+        return window.x1 <= p.x && p.x <= window.x2 && window.y1 <= p.y && p.y <= window.y2;
+    };
+    if (!(inside(a) && inside(b)) && !segment_crosses_box(window, a, b)) return false;
+    const int traffic = street.traffic();
+    if (traffic == TRAFFIC_A_TO_B || traffic == TRAFFIC_B_TO_A)
+        draw_oneway_arrow(street.end_a(), street.end_b(), traffic, ArrowLength::longer_than_40_pixels);
+    const ScreenPoint from = map_to_screen(a);
+    const ScreenPoint to = a == b ? from : map_to_screen(b);
+    const auto type = static_cast<size_t>(street.street_type());
+    if (traffic == TRAFFIC_CLOSED)
+        draw_dotted(from, to, styles.color[misc_line], CLOSE_DOTS, clip);
+    else if (styles.plain_line[type])
+        draw_line(from.x, from.y, to.x, to.y, styles.color[type], clip);
+    else
+        draw_street_by_type(from, to, street.street_type(), styles.color[type], clip);
+    return true;
+}
+
 // One shown street; false when ESC stopped the drawing.
-bool draw_shown_street(StreetNumber number, const Box& window, const StreetLoop& loop, std::int32_t& count,
-                       std::int32_t& last_poll_block) {
+bool draw_shown_street(StreetNumber number, const StreetRecord& street, const Box& window, const StreetLoop& loop,
+                       const StreetStyles& styles, std::int32_t& count, std::int32_t& last_poll_block) {
     if (stopped_by_escape(number, loop.streets_per_poll, last_poll_block)) return false;
-    if (!draw_street_segment(*current_street, window, loop.clip)) return true;
+    if (!draw_street_in_style(street, window, loop.clip, styles)) return true;
     ++count;
     if (loop.shows_count && count % BAND_STREETS_PER_COUNT == 0) show_band_street_count(count);
     return true;
@@ -174,8 +214,10 @@ std::int32_t walk_and_draw_streets(const StreetLoop& loop) {
     std::int32_t count = 0;
     std::int32_t last_poll_block = -1;
     const StreetWalkView view = street_walk_view();
-    const bool walked = walk_shown_streets(view, [&](AreaNumber area, std::int32_t index) {
-        return draw_shown_street(street_number(area, index), view.window, loop, count, last_poll_block);
+    const StreetStyles styles = street_styles();
+    const bool walked = walk_shown_streets(view, [&](AreaNumber area, std::int32_t index, const StreetRecord& street) {
+        return draw_shown_street(street_number(area, index), street, view.window, loop, styles, count,
+                                 last_poll_block);
     });
     return walked ? count : STREET_DRAWING_STOPPED;
 }
@@ -293,22 +335,7 @@ std::int32_t draw_streets_counted() {
 }
 
 bool draw_street_segment(const StreetRecord& street, const Box& window, Clip clip) {
-    auto [a, b] = street.ends();
-    // A street inside the window is taken as it is, as the clipping would take it.
-    const auto inside = [&window](Point p) {
-        return window.x1 <= p.x && p.x <= window.x2 && window.y1 <= p.y && p.y <= window.y2;
-    };
-    if (!(inside(a) && inside(b)) && !segment_crosses_box(window, a, b)) return false;
-    const int traffic = street.traffic();
-    if (traffic == TRAFFIC_A_TO_B || traffic == TRAFFIC_B_TO_A)
-        draw_oneway_arrow(street.end_a(), street.end_b(), traffic, ArrowLength::longer_than_40_pixels);
-    const ScreenPoint from = map_to_screen(a);
-    const ScreenPoint to = a == b ? from : map_to_screen(b);
-    if (traffic == TRAFFIC_CLOSED)
-        draw_dotted(from, to, street_type_color(misc_line), CLOSE_DOTS, clip);
-    else
-        draw_street_by_type(from, to, street.street_type(), clip);
-    return true;
+    return draw_street_in_style(street, window, clip, street_styles());
 }
 
 void draw_grid() {

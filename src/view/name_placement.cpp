@@ -110,10 +110,9 @@ bool named_in_this_mode(int street_type) {
     return street_type == HIGHWAY || street_type == MAJOR_STREET;
 }
 
-// The name of current_street, the street of that number, at the first end of its part in the view; false
+// The name of the street of that number, current_street, at the first end of its part in the view; false
 // when ESC ends the command.
-bool name_street(StreetNumber number, const Box& window) {
-    const StreetRecord street = *current_street;
+bool name_street(StreetNumber number, StreetRecord street, const Box& window) {
     auto [a, b] = street.ends();
     if (!segment_crosses_box(window, a, b) || !named_in_this_mode(street.street_type())) return true;
     ScreenPoint from = map_to_screen(a), to = map_to_screen(b);
@@ -168,8 +167,8 @@ void print_street_names() {
     show_prompt_line(STREET_NAMES_PROMPT);
     map_text_size = street_name_size_in_use(settings);
     const StreetWalkView view = street_walk_view();
-    (void)walk_shown_streets(view, [&](AreaNumber area, std::int32_t index) {
-        return name_street(street_number(area, index), view.window);
+    (void)walk_shown_streets(view, [&](AreaNumber area, std::int32_t index, const StreetRecord& street) {
+        return name_street(street_number(area, index), street, view.window);
     });
     map_text_size = TextSize::normal;
 }

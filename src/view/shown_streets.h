@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "common/display/map_transform.h"
 #include "mapdata/areas.h"
@@ -21,14 +22,21 @@
 }
 
 // Calls visit(area, index) with each shown street made current, which the walk does not test against the
-// view; visit returns false to stop the walk. False when it was stopped.
+// view; visit returns false to stop the walk. False when it was stopped. A visit that takes a third argument
+// is also given the street's record.
 template <typename Visit> bool walk_shown_streets(const StreetWalkView& view, Visit visit) {
     compute_visible_bands(view.window);
     for (const AreaNumber area : ALL_AREAS) {
         if (!area_descriptor(area).used() || !area_is_shown(area)) continue;
-        for (std::int32_t index = next_visible_street(WALK_START, area, view); index >= 0;
-             index = next_visible_street(index, area, view))
-            if (!visit(area, index)) return false;
+        // As next_visible_street begins a walk, computing the bands.
+        compute_visible_bands(view.window);
+        const auto visit_in_area = [&](std::int32_t index, const StreetRecord& street) {
+            if constexpr (std::is_invocable_v<Visit&, AreaNumber, std::int32_t, const StreetRecord&>)
+                return visit(area, index, street);
+            else
+                return visit(area, index);
+        };
+        if (!walk_computed_band(area, view.shown_types, visit_in_area)) return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -120,6 +121,59 @@ TEST(StreetWalk, BandsMatchABruteForceWalkOnRandomViews) {
                                                             : BandPosition::InBand;
             EXPECT_EQ(street_band_position(i, AreaNumber::A, view.window), position) << i << " in " << y1 << ".." << y2;
         }
+    }
+}
+
+// The walk a window of records at a time against the walk street by street: the same streets, each current
+// as it is visited, the same street current at the end, whether the visits fetch other streets in between
+// (which refills the window) or stop the walk.
+TEST(StreetWalk, TheWalkByWindowsIsTheWalkStreetByStreet) {
+    std::mt19937 random(2024);
+    StoreMachine store;
+    const int sorted = 5000;
+    SetFiles set = random_sorted_set(random, sorted, 700);
+    set.streets.back().deleted = true;  // passed over last, it is current at the end
+    store.write_set("city", set);
+    ASSERT_TRUE(store.open(AreaNumber::A, "city"));
+    std::uniform_int_distribution<int> top(1, 3300), height(0, 900), any_street(0, sorted + 699);
+    struct Visit {
+        std::int32_t index;
+        std::optional<StreetRecord> street;
+        bool operator==(const Visit&) const = default;
+    };
+    for (int round = 0; round < 60; ++round) {
+        const int y1 = top(random), y2 = y1 + height(random);
+        const StreetWalkView view{{1, static_cast<std::int16_t>(y1), 32000, static_cast<std::int16_t>(y2)},
+                                  all_but_hidden_type()};
+        const int fetch_every = round % 3 == 0 ? 0 : 1 + round % 40;  // 0: the visits fetch nothing
+        const int stop_after = round % 4 == 1 ? 1 + round * 37 : -1;    // -1: the walk runs to its end
+        const std::int32_t fetched = any_street(random);
+        const auto visit = [&](std::vector<Visit>& visits, std::int32_t index) {
+            visits.push_back({index, current_street});
+            if (fetch_every > 0 && visits.size() % static_cast<size_t>(fetch_every) == 0)
+                (void)fetch_street_in_area(fetched, AreaNumber::A);
+            return static_cast<int>(visits.size()) != stop_after;
+        };
+
+        invalidate_street_cache();
+        std::vector<Visit> expected;
+        compute_visible_bands(view.window);
+        for (std::int32_t s = next_visible_street(WALK_START, AreaNumber::A, view); s != WALK_END;
+             s = next_visible_street(s, AreaNumber::A, view))
+            if (!visit(expected, s)) break;
+        const std::optional<StreetRecord> expected_at_end = current_street;
+
+        invalidate_street_cache();
+        std::vector<Visit> walked;
+        compute_visible_bands(view.window);
+        const bool ended = walk_computed_band(AreaNumber::A, view.shown_types,
+                                              [&](std::int32_t index, const StreetRecord& street) {
+                                                  EXPECT_EQ(street, *current_street);
+                                                  return visit(walked, index);
+                                              });
+        ASSERT_EQ(walked, expected) << "round " << round;
+        EXPECT_EQ(ended, static_cast<int>(walked.size()) != stop_after) << "round " << round;
+        EXPECT_EQ(current_street, expected_at_end) << "round " << round;
     }
 }
 

@@ -34,18 +34,32 @@ void start_afresh() {
 
 // Writers of the pixels of one byte in a fixed colour, each for one layout, so that a line's walk calls no
 // function per pixel: offset_of names the byte of a pixel on the screen, write sets the pixels of the mask.
+constexpr std::array<std::uint32_t, 16> EGA_FILLS = [] {
+    std::array<std::uint32_t, 16> fills{};
+    for (std::uint32_t color = 0; color < fills.size(); ++color)
+        for (int plane = 0; plane < EGA_PLANE_COUNT; ++plane)
+            if (((color >> plane) & 1) != 0) fills[color] |= 0xFFu << (8 * plane);
+    return fills;
+}();
+
 struct EgaByteWriter {
     EgaPlanes& planes;
-    std::array<std::uint8_t, EGA_PLANE_COUNT> fill{};  // all ones in the planes where the colour has its bit
-    EgaByteWriter(EgaPlanes& ega, int color) : planes(ega) {
-        for (int plane = 0; plane < EGA_PLANE_COUNT; ++plane) fill[plane] = ((color >> plane) & 1) != 0 ? 0xFF : 0x00;
-    }
+    std::uint32_t fill = 0;  // a byte a plane, plane 0 lowest: all ones where the colour has the plane's bit
+    EgaByteWriter(EgaPlanes& ega, int color) : planes(ega), fill(EGA_FILLS[static_cast<std::size_t>(color & 15)]) {}
     [[nodiscard]] static std::uint32_t offset_of(int x, int y) { return ega_byte_offset(0, x, y); }
+    // The four bytes are read before any is written: the planes lie 64 KB apart, and a read behind a write
+    // to an address of the same low bits waits for it.
     void write(std::uint32_t offset, std::uint8_t mask) const {
-        for (int plane = 0; plane < EGA_PLANE_COUNT; ++plane) {
-            std::uint8_t& byte = planes[plane][offset];
-            byte = static_cast<std::uint8_t>((byte & ~mask) | (fill[plane] & mask));
-        }
+        const std::uint32_t spread = mask * 0x01010101u;
+        const std::uint32_t old = static_cast<std::uint32_t>(planes[0][offset]) |
+                                  static_cast<std::uint32_t>(planes[1][offset]) << 8 |
+                                  static_cast<std::uint32_t>(planes[2][offset]) << 16 |
+                                  static_cast<std::uint32_t>(planes[3][offset]) << 24;
+        const std::uint32_t now = (old & ~spread) | (fill & spread);
+        planes[0][offset] = static_cast<std::uint8_t>(now);
+        planes[1][offset] = static_cast<std::uint8_t>(now >> 8);
+        planes[2][offset] = static_cast<std::uint8_t>(now >> 16);
+        planes[3][offset] = static_cast<std::uint8_t>(now >> 24);
     }
 };
 
@@ -92,7 +106,56 @@ private:
     std::uint8_t mask_ = 0;
 };
 
-// The walk of a line from (x0, y0) over n = max(|dx|, |dy|) steps: step k lies k pixels along the longer axis,
+// The walk of a solid line that lies in the clip region whole, as walk_line walks it. Along x the pixels of
+// one byte are written together; along y every step is a row of its own.
+template <typename ByteWriter>
+void walk_solid_line(int x0, int y0, int x1, int y1, const ByteWriter& writer) {
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    // Ends at most a pixel apart either way are the whole line, the commonest one on a map drawn whole.
+    if (dx <= 1 && dy <= 1) {
+        writer.write(ByteWriter::offset_of(x0, y0), pixel_bit(x0));
+        writer.write(ByteWriter::offset_of(x1, y1), pixel_bit(x1));
+        return;
+    }
+    const int x_step = x1 < x0 ? -1 : 1, y_step = y1 < y0 ? -1 : 1;
+    int x = x0, y = y0;
+    if (dx >= dy) {
+        const int denominator = 2 * std::max(dx, 1);
+        int remainder = dx;
+        std::uint32_t offset = ByteWriter::offset_of(x, y);
+        std::uint8_t mask = 0;
+        for (int k = 0; k <= dx; ++k) {
+            const std::uint32_t here = ByteWriter::offset_of(x, y);
+            if (here != offset) {
+                writer.write(offset, mask);
+                offset = here;
+                mask = 0;
+            }
+            mask = static_cast<std::uint8_t>(mask | pixel_bit(x));
+            x += x_step;
+            remainder += 2 * dy;
+            if (remainder >= denominator) {
+                remainder -= denominator;
+                y += y_step;
+            }
+        }
+        writer.write(offset, mask);
+        return;
+    }
+    const int denominator = 2 * dy;
+    int remainder = dy;
+    for (int k = 0; k <= dy; ++k) {
+        writer.write(ByteWriter::offset_of(x, y), pixel_bit(x));
+        y += y_step;
+        remainder += 2 * dx;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            x += x_step;
+        }
+    }
+}
+
+// The walk of any other line from (x0, y0) over n = max(|dx|, |dy|) steps: step k lies k pixels along the longer axis,
 // and round(k x minor / major) across it, a half rounded up (k from the start). Only the steps whose major
 // coordinate lies in the clip region are visited, each found as the whole walk would find it. True when a
 // pixel was written.
@@ -108,29 +171,6 @@ bool walk_line(int x0, int y0, int x1, int y1, const ByteWriter& writer) {
     const long long major_start = x_major ? x0 : y0;
     const long long minor_start = x_major ? y0 : x0;
     GatheredPixels<ByteWriter> pixels(writer);
-
-    // A solid line whose ends lie in the clip region lies there whole: every step is a pixel.
-    if (line_style == LINE_STYLE_SOLID && clip.holds(x0, y0) && clip.holds(x1, y1)) {
-        const auto m_step = static_cast<int>(major_step), n_step = static_cast<int>(minor_step);
-        auto m = static_cast<int>(major_start), n = static_cast<int>(minor_start);
-        const auto steps = static_cast<int>(major), across = static_cast<int>(minor);
-        const int denominator = 2 * std::max(steps, 1);
-        int remainder = steps;
-        for (int k = 0; k <= steps; ++k) {
-            if (x_major)
-                pixels.add(m, n);
-            else
-                pixels.add(n, m);
-            m += m_step;
-            remainder += 2 * across;
-            if (remainder >= denominator) {
-                remainder -= denominator;
-                n += n_step;
-            }
-        }
-        return true;
-    }
-
     const long long clip_low = x_major ? clip.x1 : clip.y1;
     const long long clip_high = x_major ? clip.x2 : clip.y2;
     long long first = major_step > 0 ? clip_low - major_start : major_start - clip_high;
@@ -219,22 +259,32 @@ void graphics_move_to(int x, int y) {
 }
 
 void graphics_line_to(int x, int y) {
-    bool wrote = false;
-    switch (video_mode()) {
-    case VideoMode::ega: wrote = walk_line(position_x, position_y, x, y, EgaByteWriter(ega_planes(), drawing_color)); break;
-    case VideoMode::cga:
-        wrote = walk_line(position_x, position_y, x, y,
-                          OneBitByteWriter<cga_byte_offset>{monochrome_and_cga_memory().data(), drawing_color != 0});
-        break;
-    case VideoMode::hercules:
-        wrote = walk_line(position_x, position_y, x, y,
-                          OneBitByteWriter<hercules_page_0_offset>{monochrome_and_cga_memory().data(), drawing_color != 0});
-        break;
-    case VideoMode::start_up: break;
-    }
-    if (wrote) mark_screen_changed();
+    const int x0 = position_x, y0 = position_y;
     position_x = x;
     position_y = y;
+    const VideoMode mode = video_mode();
+    if (mode == VideoMode::start_up) return;
+    std::uint8_t* const one_bit_memory = monochrome_and_cga_memory().data();
+    const bool lit = drawing_color != 0;
+    // A solid line whose ends lie in the clip region lies there whole: every step is a pixel.
+    if (line_style == LINE_STYLE_SOLID && clip.holds(x0, y0) && clip.holds(x, y)) {
+        if (mode == VideoMode::ega)
+            walk_solid_line(x0, y0, x, y, EgaByteWriter(ega_planes(), drawing_color));
+        else if (mode == VideoMode::cga)
+            walk_solid_line(x0, y0, x, y, OneBitByteWriter<cga_byte_offset>{one_bit_memory, lit});
+        else
+            walk_solid_line(x0, y0, x, y, OneBitByteWriter<hercules_page_0_offset>{one_bit_memory, lit});
+        mark_screen_changed();
+        return;
+    }
+    bool wrote = false;
+    if (mode == VideoMode::ega)
+        wrote = walk_line(x0, y0, x, y, EgaByteWriter(ega_planes(), drawing_color));
+    else if (mode == VideoMode::cga)
+        wrote = walk_line(x0, y0, x, y, OneBitByteWriter<cga_byte_offset>{one_bit_memory, lit});
+    else
+        wrote = walk_line(x0, y0, x, y, OneBitByteWriter<hercules_page_0_offset>{one_bit_memory, lit});
+    if (wrote) mark_screen_changed();
 }
 
 int graphics_set_pixel(int x, int y) {

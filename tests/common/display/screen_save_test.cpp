@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/display/hspan.h"
 #include "common/display/lines.h"
+#include "platform/pc/ega.h"
 #include "platform/pc/ega_palette.h"
+#include "platform/pc/video.h"
 #include "display_fixture.h"
 
 namespace {
@@ -83,6 +87,29 @@ TEST(EgaScreenSave, CopiesAllFourPlanesWhateverTheRegistersWereLeftAt) {
     draw_hspan(0, 639, 5, XOR_COLOR);
     restore_screen();
     expect_map_area(saved);
+}
+
+// The copy between the pages goes through the latches a byte at a time: they are left holding the last byte
+// of the map area read, and only a copy onto the page shown changes the screen.
+TEST(EgaScreenSave, LeavesTheLatchesAndTheScreenChangeAsAByteByByteCopy) {
+    ScriptedMachine machine;
+    start_display(Adapter::ega);
+    constexpr std::size_t last_byte = 26879, page_1 = 0x8000;
+    const auto planes_at = [](std::size_t offset) {
+        std::array<std::uint8_t, EGA_PLANE_COUNT> bytes{};
+        for (int plane = 0; plane < EGA_PLANE_COUNT; ++plane) bytes[plane] = ega_planes()[plane][offset];
+        return bytes;
+    };
+    draw_picture(3);
+    forget_screen_change();
+    save_screen();
+    EXPECT_EQ(ega_latches(), planes_at(last_byte));
+    EXPECT_FALSE(screen_changed());
+    draw_picture(4);
+    forget_screen_change();
+    restore_screen();
+    EXPECT_EQ(ega_latches(), planes_at(page_1 + last_byte));
+    EXPECT_TRUE(screen_changed());
 }
 
 TEST(Colors, EgaNamesTheSixteenColoursAndSetsThreePaletteRegistersAndTheMapClip) {
