@@ -107,11 +107,18 @@ std::optional<PieceFailure> parse_piece(const Piece& piece, std::span<std::uint8
 std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long first_line_number,
                                                       std::int32_t street_max, std::span<std::uint8_t> streets,
                                                       std::span<std::uint8_t> addresses,
-                                                      const std::function<void(std::int32_t)>& on_line) {
+                                                      const std::function<void(std::int32_t)>& on_line,
+                                                      const std::function<void(std::int32_t, std::int32_t)>& on_records) {
     std::int32_t done = 0;
+    std::int32_t given = 0;  // the lines whose records went to on_records
+    const auto give_records = [&] {
+        if (given < done) on_records(given, done);
+        given = done;
+    };
+    // Each block is read while the cores parse the one before it.
     bool text_ended = false;
+    std::optional<std::span<char>> block = street_max > 0 ? file.next_raw_lines(BLOCK_BYTES) : std::nullopt;
     while (done < street_max) {
-        const std::optional<std::span<char>> block = text_ended ? std::nullopt : file.next_raw_lines(BLOCK_BYTES);
         if (!block) {
             on_line(done);
             return StreetLineError{first_line_number + done, ""};
@@ -130,8 +137,18 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
             piece.lines = std::min(piece.lines, street_max - next);
             next += piece.lines;
         }
+        // The first task gives the records of the block before; this thread reads the next one meanwhile.
         std::vector<std::optional<PieceFailure>> failed(pieces.size());
-        run_in_parallel(pieces.size(), [&](size_t p) { failed[p] = parse_piece(pieces[p], streets, addresses); });
+        std::optional<std::span<char>> following;
+        run_in_parallel_beside(
+            pieces.size() + 1,
+            [&](size_t task) {
+                if (task == 0) give_records();
+                else failed[task - 1] = parse_piece(pieces[task - 1], streets, addresses);
+            },
+            [&] {
+                if (!text_ended && next < street_max) following = file.next_raw_lines(BLOCK_BYTES);
+            });
         for (const std::optional<PieceFailure>& failure : failed) {
             if (!failure) continue;
             for (std::int32_t k = done; k <= failure->line; ++k) on_line(k);
@@ -139,6 +156,8 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
         }
         for (std::int32_t k = done; k < next; ++k) on_line(k);
         done = next;
+        block = following;
     }
+    give_records();
     return std::nullopt;
 }
