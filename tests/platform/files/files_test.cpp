@@ -218,6 +218,13 @@ TEST_F(Replacement, ReadsWholeFilesAndTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.bytes.size(), 200000u);
     EXPECT_EQ(read_whole_file("b.txt").status, ReadStatus::NotFound);
+    // A large file is read in parts at once; each part lands in its place, up to an odd last byte.
+    std::string large(9 * (size_t{1} << 20) + 4097, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 131) >> 12);
+    folder_.write_text("large.kv2", large);
+    const FileContents large_read = read_whole_file("large.kv2");
+    EXPECT_EQ(large_read.status, ReadStatus::Ok);
+    EXPECT_TRUE(std::string(large_read.bytes.begin(), large_read.bytes.end()) == large);
     std::filesystem::create_directory("folder");
     EXPECT_EQ(read_whole_file("folder").status, ReadStatus::Failed);
 }
