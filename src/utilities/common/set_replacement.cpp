@@ -41,21 +41,43 @@ StreamedSetReplacement::StreamedSetReplacement(std::string_view base)
 
 StreamedSetReplacement::~StreamedSetReplacement() = default;
 
-void StreamedSetReplacement::append_to_streets(std::span<const std::uint8_t> bytes) {
-    if (failed_) return;
-    if (!stage_) stage_ = replacement_->begin_stage(set_file_path(base_, SetFile::Streets));
-    failed_ = !stage_ || !replacement_->stage_piece(*stage_, bytes);
-    if (!failed_) streamed_ += bytes.size();
+void StreamedSetReplacement::fail(SetFile file) {
+    if (!failure_) failure_ = SetReplacementFailure{file, replacement_->failed_while_writing()};
+}
+
+bool StreamedSetReplacement::end_stream(Stream& stream) {
+    if (stream.ended) return true;
+    stream.ended = true;
+    if (!replacement_->end_stage(stream.stage)) fail(stream.file);
+    return !failure_;
+}
+
+void StreamedSetReplacement::append(SetFile file, std::span<const std::uint8_t> bytes) {
+    if (failure_) return;
+    if (streams_.empty() || streams_.back().file != file) {
+        if (!streams_.empty() && !end_stream(streams_.back())) return;
+        const std::optional<size_t> stage = replacement_->begin_stage(set_file_path(base_, file));
+        if (!stage) return fail(file);
+        streams_.push_back({file, *stage});
+    }
+    Stream& stream = streams_.back();
+    if (!replacement_->stage_piece(stream.stage, bytes)) return fail(file);
+    stream.size += bytes.size();
 }
 
 std::optional<SetReplacementFailure> StreamedSetReplacement::commit(std::span<const NewSetFile> files) {
-    if (files.empty()) return commit_without_name_index(base_, *replacement_);
-    const NewSetFile& first = files.front();
-    append_to_streets(first.bytes.subspan(std::min<size_t>(streamed_, first.bytes.size())));
-    if (failed_ || !replacement_->end_stage(*stage_))
-        return SetReplacementFailure{first.file, replacement_->failed_while_writing()};
-    for (const NewSetFile& file : files.subspan(1))
-        if (!replacement_->stage(set_file_path(base_, file.file), file.bytes))
-            return SetReplacementFailure{file.file, replacement_->failed_while_writing()};
+    for (const NewSetFile& file : files) {
+        const auto stream =
+            std::find_if(streams_.begin(), streams_.end(), [&](const Stream& s) { return s.file == file.file; });
+        if (stream == streams_.end()) {
+            // A file that was not streamed is staged whole once the one streamed before it is ended.
+            if (!failure_ && !streams_.empty()) (void)end_stream(streams_.back());
+            if (!failure_ && !replacement_->stage(set_file_path(base_, file.file), file.bytes)) fail(file.file);
+        } else if (!stream->ended) {
+            append(file.file, file.bytes.subspan(std::min<size_t>(stream->size, file.bytes.size())));
+            if (!failure_) (void)end_stream(*stream);
+        }
+        if (failure_) return failure_;
+    }
     return commit_without_name_index(base_, *replacement_);
 }

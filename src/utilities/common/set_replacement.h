@@ -31,10 +31,11 @@ struct SetReplacementFailure {
 [[nodiscard]] std::optional<SetReplacementFailure> replace_set_without_name_index(std::string_view base,
                                                                                  std::span<const NewSetFile> files);
 
-// The same replacement, with the .kv1, the first file written, written while its bytes are still being made:
-// the file is begun with its first bytes and takes the others in order as they are ready. Every file is written in the order
-// of replace_set_without_name_index, byte for byte, so that a full disk or a failed call is told of the
-// file it would be told of there, and only at the commit.
+// The same replacement, with files written while their bytes are still being made: a file is begun with its
+// first bytes and takes the others in order as they are ready. Files are streamed in the order of the set,
+// each whole before the next begins, so that every file is written in the order of
+// replace_set_without_name_index, byte for byte, and a full disk or a failed call is told of the file it
+// would be told of there, and only at the commit.
 class StreamedSetReplacement {
 public:
     explicit StreamedSetReplacement(std::string_view base);
@@ -42,18 +43,26 @@ public:
     StreamedSetReplacement& operator=(const StreamedSetReplacement&) = delete;
     ~StreamedSetReplacement();
 
-    // The next bytes of the .kv1, from any thread, one call at a time; nothing happens once a write has
-    // failed.
-    void append_to_streets(std::span<const std::uint8_t> bytes);
+    // The next bytes of `file`, from any thread, one call at a time. The first bytes of a file end the file
+    // streamed before it, which must be whole by then. Nothing happens once a call has failed.
+    void append(SetFile file, std::span<const std::uint8_t> bytes);
 
-    // Puts the set in place. `files` holds every file of the set whole, the .kv1 first, its bytes beginning
-    // with those that were appended.
+    // Puts the set in place. `files` holds every file of the set whole, in order; the bytes of a streamed
+    // file begin with those that were appended.
     [[nodiscard]] std::optional<SetReplacementFailure> commit(std::span<const NewSetFile> files);
 
 private:
+    struct Stream {
+        SetFile file;
+        size_t stage = 0;
+        std::uint64_t size = 0;  // the bytes written so far
+        bool ended = false;
+    };
+    [[nodiscard]] bool end_stream(Stream& stream);
+    void fail(SetFile file);
+
     std::string base_;
     std::unique_ptr<FileReplacement> replacement_;
-    std::optional<size_t> stage_;  // the .kv1, once begun
-    std::uint64_t streamed_ = 0;   // its bytes written so far
-    bool failed_ = false;
+    std::vector<Stream> streams_;
+    std::optional<SetReplacementFailure> failure_;  // the first
 };

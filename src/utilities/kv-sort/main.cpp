@@ -67,30 +67,34 @@ void check_outputs_can_be_created(const std::string& in_base, const std::string&
     }
 }
 
-SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> keys) {
+// The .kv1 goes to its staged file as its blocks are made, then the .kv2.
+SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> keys,
+                               StreamedSetReplacement& replacement) {
     say("\nWriting the output street files...\n");
     SortOutput output = start_sort_output(input);
     const auto records = static_cast<size_t>(input.street_count);
+    const OutputReady ready = [&](SetFile file, std::span<const std::uint8_t> bytes) { replacement.append(file, bytes); };
     {
         const Countdown countdown(PASS_STEP);
         SharedCountdown keys_to_go(pass_countdown_start(records), PASS_STEP,
                                    [&](long to_go) { countdown.show("writing sorted streets  [%ld]   ", to_go); });
-        write_sorted_streets(input, keys, output, keys_to_go);
+        write_streets(input, keys, output, keys_to_go, ready);
+        write_sorted_addresses(input, keys, output, ready);
         countdown.close("writing sorted streets  [done]      ");
     }
     say("\n");
     const Countdown countdown(PASS_STEP);
     SharedCountdown streets_to_go(pass_countdown_start(records), PASS_STEP,
                                   [&](long to_go) { countdown.show("writing unsorted streets  [%ld]   ", to_go); });
-    write_unsorted_streets(input, output, streets_to_go);
+    write_unsorted_addresses(input, output, streets_to_go);
     countdown.close("writing unsorted streets  [done]      ");
     return output;
 }
 
 // The output set's name index described the streets it had before, so it goes with them.
-void replace_output_set(const std::string& out_base, const SortOutput& output) {
+void replace_output_set(StreamedSetReplacement& replacement, const SortOutput& output) {
     const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()}, {SetFile::Addresses, output.addresses.bytes()}};
-    if (replace_set_without_name_index(out_base, files)) fatal_file_error(OUTPUT_LABEL);
+    if (replacement.commit(files)) fatal_file_error(OUTPUT_LABEL);
 }
 
 void show_totals(const SortOutput& output) {
@@ -121,8 +125,9 @@ int main(int argc, char** argv) {
     sort_keys_with_countdown(keys, input.street_count);
 
     check_outputs_can_be_created(in_base, out_base);
-    const SortOutput output = write_output_passes(input, keys);
-    replace_output_set(out_base, output);
+    StreamedSetReplacement replacement(out_base);
+    const SortOutput output = write_output_passes(input, keys, replacement);
+    replace_output_set(replacement, output);
     show_totals(output);
     say("\nComplete.\n");
     say("\n*** Note: You must rerun KV-INDEX before using the output file. ***\n");

@@ -1,6 +1,7 @@
 #include "utilities/kv-sort/sorted_output.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/base/strings.h"
 
@@ -18,14 +19,9 @@ HeaderBytes copy_of_header(std::span<const std::uint8_t, HEADER_SIZE> header) {
 // without side effects would be dropped.
 constexpr size_t GATHER_AHEAD = 16;
 
-[[gnu::always_inline]] inline void prefetch_street(const SortInput& input, std::int32_t street) {
-    const auto index = static_cast<size_t>(street);
-    __builtin_prefetch(input.streets.record(index).data());
-    if (input.addresses) {
-        const auto address = input.addresses->record(index);
-        __builtin_prefetch(address.data());
-        __builtin_prefetch(address.data() + ADDRESS_RECORD_SIZE - 1);
-    }
+[[gnu::always_inline]] inline void prefetch_record(const std::uint8_t* record, size_t size) {
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + size - 1);
 }
 
 template <size_t RecordSize>
@@ -34,11 +30,47 @@ void copy_record(const RecordFile<RecordSize>& from, size_t from_index, OutputBy
     std::copy(record.begin(), record.end(), to.bytes().begin() + static_cast<std::ptrdiff_t>(HEADER_SIZE + to_index * RecordSize));
 }
 
-// Input street `street` becomes output street `position`.
-void copy_street(const SortInput& input, std::int32_t street, SortOutput& output, size_t position) {
-    const auto index = static_cast<size_t>(street);
-    copy_record(input.streets, index, output.streets, position);
-    if (input.addresses) copy_record(*input.addresses, index, output.addresses, position);
+// The sorted part is copied a block of keys at a time, the block shared among the cores in tasks, and the
+// bytes of each block are given out while the next is copied.
+constexpr size_t BLOCK_KEYS = 131072;
+constexpr size_t SMALLEST_TASK = 4096;
+
+std::vector<WorkChunk> block_tasks(size_t begin, size_t end) {
+    const size_t count = std::clamp<size_t>((end - begin) / SMALLEST_TASK, 1, 2 * MAX_WORK_THREADS);
+    std::vector<WorkChunk> tasks;
+    for (size_t t = 0; t < count; ++t)
+        tasks.push_back({begin + (end - begin) * t / count, begin + (end - begin) * (t + 1) / count});
+    return tasks;
+}
+
+// Copies the records of the keys' streets to the sorted part of `to`, in the keys' order, and gives `to`'s
+// bytes from its start to `ready`, in order, up to the end of the sorted part but for its last block, which
+// the caller gives with what follows; gives back how many it gave. Each task counts its keys down on
+// `keys_to_go` when there is one.
+template <size_t RecordSize>
+size_t copy_sorted_part(const RecordFile<RecordSize>& from, std::span<const SortKey> keys, OutputBytes& to,
+                        SharedCountdown* keys_to_go, const std::function<void(std::span<const std::uint8_t>)>& ready) {
+    const std::span<const std::uint8_t> bytes = std::as_const(to).bytes();
+    size_t given = 0;
+    for (size_t block = 0; block < keys.size(); block += BLOCK_KEYS) {
+        const std::vector<WorkChunk> tasks = block_tasks(block, std::min(keys.size(), block + BLOCK_KEYS));
+        const size_t done = HEADER_SIZE + block * RecordSize;  // the bytes before the block
+        run_in_parallel_beside(
+            tasks.size(),
+            [&](size_t t) {
+                for (size_t k = tasks[t].begin; k < tasks[t].end; ++k) {
+                    if (k + GATHER_AHEAD < tasks[t].end)
+                        prefetch_record(from.record(static_cast<size_t>(keys[k + GATHER_AHEAD].street)).data(), RecordSize);
+                    copy_record(from, static_cast<size_t>(keys[k].street), to, k);
+                }
+                if (keys_to_go) keys_to_go->count_down(static_cast<long>(tasks[t].end - tasks[t].begin));
+            },
+            [&] {
+                if (done > given) ready(bytes.subspan(given, done - given));
+                given = std::max(given, done);
+            });
+    }
+    return given;
 }
 
 void copy_header(const HeaderBytes& header, OutputBytes& to) { std::copy(header.begin(), header.end(), to.bytes().begin()); }
@@ -69,12 +101,15 @@ bool address_texts_are_clean(std::span<const std::uint8_t, ADDRESS_RECORD_SIZE> 
 
 std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count) {
     std::vector<StreetPart> parts(static_cast<size_t>(street_count));
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const StreetRecord street = decode_street_record(streets.record(i));
-        parts[i] = street.deleted()                         ? StreetPart::Dropped
-                   : street.y_span() < SORTED_SPAN_LIMIT ? StreetPart::Sorted
-                                                            : StreetPart::Unsorted;
-    }
+    const std::vector<WorkChunk> chunks = work_chunks(parts.size());
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        for (size_t i = chunks[c].begin; i < chunks[c].end; ++i) {
+            const StreetRecord street = decode_street_record(streets.record(i));
+            parts[i] = street.deleted()                         ? StreetPart::Dropped
+                       : street.y_span() < SORTED_SPAN_LIMIT ? StreetPart::Sorted
+                                                                : StreetPart::Unsorted;
+        }
+    });
     return parts;
 }
 
@@ -117,33 +152,52 @@ SortOutput start_sort_output(const SortInput& input) {
 long pass_countdown_start(size_t records) { return static_cast<long>(records) + 1; }
 
 std::vector<SortKey> sorted_part_keys(const SortInput& input) {
-    std::vector<SortKey> keys;
-    keys.reserve(input.parts.size());
-    for (size_t i = 0; i < input.parts.size(); ++i) {
-        if (input.parts[i] != StreetPart::Sorted) continue;
-        const StreetRecord street = decode_street_record(input.streets.record(i));
-        keys.push_back({static_cast<std::int32_t>(i), static_cast<std::int16_t>(street.min_y())});
-    }
+    // Each chunk counts its keys first, so that it knows where in the file order its own go.
+    const std::vector<WorkChunk> chunks = work_chunks(input.parts.size());
+    std::vector<size_t> starts(chunks.size() + 1, 0);
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        starts[c + 1] = static_cast<size_t>(std::count(input.parts.begin() + static_cast<std::ptrdiff_t>(chunks[c].begin),
+                                                       input.parts.begin() + static_cast<std::ptrdiff_t>(chunks[c].end),
+                                                       StreetPart::Sorted));
+    });
+    for (size_t c = 0; c < chunks.size(); ++c) starts[c + 1] += starts[c];
+    std::vector<SortKey> keys(starts.back());
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        size_t at = starts[c];
+        for (size_t i = chunks[c].begin; i < chunks[c].end; ++i) {
+            if (input.parts[i] != StreetPart::Sorted) continue;
+            const StreetRecord street = decode_street_record(input.streets.record(i));
+            keys[at++] = {static_cast<std::int32_t>(i), static_cast<std::int16_t>(street.min_y())};
+        }
+    });
     return keys;
 }
 
-void write_sorted_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
-                          SharedCountdown& keys_to_go) {
-    const std::vector<WorkChunk> chunks = work_chunks(keys.size());
-    run_in_parallel(chunks.size(), [&](size_t c) {
-        for (size_t k = chunks[c].begin; k < chunks[c].end; ++k) {
-            if (k + GATHER_AHEAD < chunks[c].end) prefetch_street(input, keys[k + GATHER_AHEAD].street);
-            copy_street(input, keys[k].street, output, k);
-        }
-        keys_to_go.count_down(static_cast<long>(chunks[c].end - chunks[c].begin));
-    });
+void write_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+                   SharedCountdown& keys_to_go, const OutputReady& ready) {
+    const auto give = [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Streets, bytes); };
+    const size_t given = copy_sorted_part(input.streets, keys, output.streets, &keys_to_go, give);
     keys_to_go.count_down(static_cast<long>(input.parts.size() - keys.size()));
+    size_t position = keys.size();
+    for (std::int32_t i = 0; i < input.street_count; ++i)
+        if (input.parts[static_cast<size_t>(i)] == StreetPart::Unsorted)
+            copy_record(input.streets, static_cast<size_t>(i), output.streets, position++);
+    give(std::as_const(output.streets).bytes().subspan(given));
 }
 
-void write_unsorted_streets(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go) {
-    size_t position = static_cast<size_t>(output.sorted_total);
-    for (std::int32_t i = 0; i < input.street_count; ++i) {
-        if (input.parts[static_cast<size_t>(i)] == StreetPart::Unsorted) copy_street(input, i, output, position++);
+void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+                            const OutputReady& ready) {
+    if (!input.addresses) return;
+    (void)copy_sorted_part(*input.addresses, keys, output.addresses, nullptr,
+                           [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Addresses, bytes); });
+}
+
+void write_unsorted_addresses(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go) {
+    if (input.addresses) {
+        size_t position = static_cast<size_t>(output.sorted_total);
+        for (std::int32_t i = 0; i < input.street_count; ++i)
+            if (input.parts[static_cast<size_t>(i)] == StreetPart::Unsorted)
+                copy_record(*input.addresses, static_cast<size_t>(i), output.addresses, position++);
     }
     streets_to_go.count_down(input.street_count);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -58,9 +59,16 @@ struct SortOutput {
 // The keys of the streets that go into the sorted part, in file order.
 [[nodiscard]] std::vector<SortKey> sorted_part_keys(const SortInput& input);
 
-// The sorted part: the streets of the keys, in the keys' order. The count goes down by the street count of
-// the input, as a pass over a key for every street would bring it down.
-void write_sorted_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
-                          SharedCountdown& keys_to_go);
-// The unsorted tail, in file order.
-void write_unsorted_streets(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go);
+// Bytes of the output that are ready, in each file's order, given while the cores make the ones after them.
+using OutputReady = std::function<void(SetFile file, std::span<const std::uint8_t> bytes)>;
+
+// The .kv1, header and records, given to `ready` whole: the sorted part, the streets of the keys in the keys'
+// order, then the unsorted tail in file order. The count goes down by the street count of the input, as a
+// pass over a key for every street would bring it down.
+void write_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+                   SharedCountdown& keys_to_go, const OutputReady& ready);
+// The header and the sorted part of the .kv2, most of it given to `ready`, the rest left to the caller.
+void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+                            const OutputReady& ready);
+// The unsorted tail of the .kv2, in file order; the count goes down by the street count of the input.
+void write_unsorted_addresses(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go);

@@ -124,7 +124,7 @@ void translate_street_lines(TextFileReader& file, long first_line_number, std::i
         [&](std::int32_t first, std::int32_t end) {
             const size_t from = first == 0 ? 0 : HEADER_SIZE + static_cast<size_t>(first) * STREET_RECORD_SIZE;
             const size_t to = HEADER_SIZE + static_cast<size_t>(end) * STREET_RECORD_SIZE;
-            replacement.append_to_streets(std::as_const(set.streets).bytes().subspan(from, to - from));
+            replacement.append(SetFile::Streets, std::as_const(set.streets).bytes().subspan(from, to - from));
         });
     if (error) street_line_error(*error);
     countdown.close("writing streets [ done]    ");
