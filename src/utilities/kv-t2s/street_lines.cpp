@@ -11,8 +11,9 @@
 
 namespace {
 
-// A block holds some tens of thousands of lines: enough to keep every core busy, little enough to be held.
-constexpr size_t BLOCK_BYTES = size_t{4} << 20;
+// A block holds some ten thousand lines: enough to keep every core busy, little enough to stay in the
+// processor's caches from its reading to its parsing.
+constexpr size_t BLOCK_BYTES = size_t{1} << 20;
 // A piece is parsed by one task; smaller blocks are cut into fewer pieces.
 constexpr size_t SMALLEST_PIECE = 64 << 10;
 constexpr size_t PIECES_PER_THREAD = 4;
@@ -23,6 +24,7 @@ struct Piece {
     char* end = nullptr;
     std::int32_t first_line = 0;  // the index of its first line among the street lines
     std::int32_t lines = 0;
+    bool text_ends = false;  // at `end`, by a Ctrl-Z
 };
 
 // A line of the text as the line reader takes it: to its LF, without a CR before the LF (text mode), and its
@@ -123,14 +125,21 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
             on_line(done);
             return StreetLineError{first_line_number + done, ""};
         }
-        char* begin = block->data();
-        char* end = begin + block->size();
-        if (char* stop = static_cast<char*>(std::memchr(begin, END_OF_TEXT, block->size()))) {
-            end = stop;
+        // Each piece looks for a Ctrl-Z as it counts its lines; the text ends at the first, in the piece that has it.
+        std::vector<Piece> pieces = cut_into_pieces(block->data(), block->data() + block->size());
+        run_in_parallel(pieces.size(), [&](size_t p) {
+            Piece& piece = pieces[p];
+            if (void* stop = std::memchr(piece.begin, END_OF_TEXT, static_cast<size_t>(piece.end - piece.begin))) {
+                piece.end = static_cast<char*>(stop);
+                piece.text_ends = true;
+            }
+            piece.lines = count_lines(piece.begin, piece.end);
+        });
+        const auto ending = std::find_if(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.text_ends; });
+        if (ending != pieces.end()) {
+            pieces.erase(ending + 1, pieces.end());
             text_ended = true;
         }
-        std::vector<Piece> pieces = cut_into_pieces(begin, end);
-        run_in_parallel(pieces.size(), [&](size_t p) { pieces[p].lines = count_lines(pieces[p].begin, pieces[p].end); });
         std::int32_t next = done;
         for (Piece& piece : pieces) {
             piece.first_line = next;
