@@ -24,7 +24,6 @@ struct Piece {
     char* end = nullptr;
     std::int32_t first_line = 0;  // the index of its first line among the street lines
     std::int32_t lines = 0;
-    bool text_ends = false;  // at `end`, by a Ctrl-Z
 };
 
 // A line of the text as the line reader takes it: to its LF, without a CR before the LF (text mode), and its
@@ -55,13 +54,10 @@ std::string line_as_read(const TextLine& line) {
     return reader.next_line() ? reader.line_as_read() : std::string();
 }
 
+// The LFs, and a last line without one.
 std::int32_t count_lines(const char* begin, const char* end) {
-    std::int32_t lines = 0;
-    for (const char* at = begin; at < end; ++lines) {
-        const void* lf = std::memchr(at, '\n', static_cast<size_t>(end - at));
-        at = lf ? static_cast<const char*>(lf) + 1 : end;
-    }
-    return lines;
+    const auto lines = static_cast<std::int32_t>(std::count(begin, end, '\n'));
+    return lines + (end > begin && end[-1] != '\n' ? 1 : 0);
 }
 
 // The block cut at line ends into pieces of about equal size.
@@ -80,6 +76,27 @@ std::vector<Piece> cut_into_pieces(char* begin, char* end) {
         start = cut;
     }
     return pieces;
+}
+
+// A block of lines cut into pieces, each with its lines counted; a Ctrl-Z ends the text, and the block, in the
+// piece that holds the first.
+struct Block {
+    std::vector<Piece> pieces;
+    bool text_ends = false;
+};
+
+Block cut_block(std::span<char> lines) {
+    Block block{cut_into_pieces(lines.data(), lines.data() + lines.size())};
+    for (size_t p = 0; p < block.pieces.size(); ++p) {
+        Piece& piece = block.pieces[p];
+        if (void* stop = std::memchr(piece.begin, END_OF_TEXT, static_cast<size_t>(piece.end - piece.begin))) {
+            piece.end = static_cast<char*>(stop);
+            block.pieces.resize(p + 1);
+            block.text_ends = true;
+        }
+        piece.lines = count_lines(piece.begin, piece.end);
+    }
+    return block;
 }
 
 // The lines of a piece, parsed into their records; the first line that could not be read, if any, with its
@@ -117,38 +134,25 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
         if (given < done) on_records(given, done);
         given = done;
     };
-    // Each block is read while the cores parse the one before it.
-    bool text_ended = false;
-    std::optional<std::span<char>> block = street_max > 0 ? file.next_raw_lines(BLOCK_BYTES) : std::nullopt;
+    // Each block is read and cut while the cores parse the one before it.
+    std::optional<Block> block;
+    if (street_max > 0)
+        if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES)) block = cut_block(*lines);
     while (done < street_max) {
         if (!block) {
             on_line(done);
             return StreetLineError{first_line_number + done, ""};
         }
-        // Each piece looks for a Ctrl-Z as it counts its lines; the text ends at the first, in the piece that has it.
-        std::vector<Piece> pieces = cut_into_pieces(block->data(), block->data() + block->size());
-        run_in_parallel(pieces.size(), [&](size_t p) {
-            Piece& piece = pieces[p];
-            if (void* stop = std::memchr(piece.begin, END_OF_TEXT, static_cast<size_t>(piece.end - piece.begin))) {
-                piece.end = static_cast<char*>(stop);
-                piece.text_ends = true;
-            }
-            piece.lines = count_lines(piece.begin, piece.end);
-        });
-        const auto ending = std::find_if(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.text_ends; });
-        if (ending != pieces.end()) {
-            pieces.erase(ending + 1, pieces.end());
-            text_ended = true;
-        }
+        std::vector<Piece>& pieces = block->pieces;
         std::int32_t next = done;
         for (Piece& piece : pieces) {
             piece.first_line = next;
             piece.lines = std::min(piece.lines, street_max - next);
             next += piece.lines;
         }
-        // The first task gives the records of the block before; this thread reads the next one meanwhile.
+        // The first task gives the records of the block before.
         std::vector<std::optional<PieceFailure>> failed(pieces.size());
-        std::optional<std::span<char>> following;
+        std::optional<Block> following;
         run_in_parallel_beside(
             pieces.size() + 1,
             [&](size_t task) {
@@ -156,7 +160,9 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
                 else failed[task - 1] = parse_piece(pieces[task - 1], streets, addresses);
             },
             [&] {
-                if (!text_ended && next < street_max) following = file.next_raw_lines(BLOCK_BYTES);
+                if (block->text_ends || next >= street_max) return;
+                if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES))
+                    following = cut_block(*lines);
             });
         for (const std::optional<PieceFailure>& failure : failed) {
             if (!failure) continue;
@@ -165,7 +171,7 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
         }
         for (std::int32_t k = done; k < next; ++k) on_line(k);
         done = next;
-        block = following;
+        block = std::move(following);
     }
     give_records();
     return std::nullopt;
