@@ -74,7 +74,7 @@ std::optional<SetReplacementFailure> StreamedSetReplacement::commit(std::span<co
             if (!failure_ && !streams_.empty()) (void)end_stream(streams_.back());
             if (!failure_ && !replacement_->stage(set_file_path(base_, file.file), file.bytes)) fail(file.file);
         } else if (!stream->ended) {
-            append(file.file, file.bytes.subspan(std::min<size_t>(stream->size, file.bytes.size())));
+            if (!file.bytes.empty()) append(file.file, file.bytes);
             if (!failure_) (void)end_stream(*stream);
         }
         if (failure_) return failure_;

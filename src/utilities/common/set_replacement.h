@@ -47,8 +47,8 @@ public:
     // streamed before it, which must be whole by then. Nothing happens once a call has failed.
     void append(SetFile file, std::span<const std::uint8_t> bytes);
 
-    // Puts the set in place. `files` holds every file of the set whole, in order; the bytes of a streamed
-    // file begin with those that were appended.
+    // Puts the set in place. `files` holds every file of the set, in order: whole where it was not streamed,
+    // else the bytes that follow those appended.
     [[nodiscard]] std::optional<SetReplacementFailure> commit(std::span<const NewSetFile> files);
 
 private:

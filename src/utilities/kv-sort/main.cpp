@@ -67,11 +67,11 @@ void check_outputs_can_be_created(const std::string& in_base, const std::string&
     }
 }
 
-// The .kv1 goes to its staged file as its blocks are made, then the .kv2.
+// The .kv1 goes to its staged file as its blocks are made, then the .kv2; neither is ever held whole.
 SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> keys,
                                StreamedSetReplacement& replacement) {
     say("\nWriting the output street files...\n");
-    SortOutput output = start_sort_output(input);
+    const SortOutput output = start_sort_output(input);
     const auto records = static_cast<size_t>(input.street_count);
     const OutputReady ready = [&](SetFile file, std::span<const std::uint8_t> bytes) { replacement.append(file, bytes); };
     {
@@ -86,14 +86,15 @@ SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> 
     const Countdown countdown(PASS_STEP);
     SharedCountdown streets_to_go(pass_countdown_start(records), PASS_STEP,
                                   [&](long to_go) { countdown.show("writing unsorted streets  [%ld]   ", to_go); });
-    write_unsorted_addresses(input, output, streets_to_go);
+    write_unsorted_addresses(input, output, streets_to_go, ready);
     countdown.close("writing unsorted streets  [done]      ");
     return output;
 }
 
-// The output set's name index described the streets it had before, so it goes with them.
-void replace_output_set(StreamedSetReplacement& replacement, const SortOutput& output) {
-    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()}, {SetFile::Addresses, output.addresses.bytes()}};
+// The output set's name index described the streets it had before, so it goes with them. Both files were
+// given whole as they were made.
+void replace_output_set(StreamedSetReplacement& replacement) {
+    const NewSetFile files[] = {{SetFile::Streets, {}}, {SetFile::Addresses, {}}};
     if (replacement.commit(files)) fatal_file_error(OUTPUT_LABEL);
 }
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     check_outputs_can_be_created(in_base, out_base);
     StreamedSetReplacement replacement(out_base);
     const SortOutput output = write_output_passes(input, keys, replacement);
-    replace_output_set(replacement, output);
+    replace_output_set(replacement);
     show_totals(output);
     say("\nComplete.\n");
     say("\n*** Note: You must rerun KV-INDEX before using the output file. ***\n");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/base/strings.h"
+#include "utilities/common/output_bytes.h"
 
 
 namespace {
@@ -25,13 +26,14 @@ constexpr size_t GATHER_AHEAD = 16;
 }
 
 template <size_t RecordSize>
-void copy_record(const RecordFile<RecordSize>& from, size_t from_index, OutputBytes& to, size_t to_index) {
+void copy_record(const RecordFile<RecordSize>& from, size_t from_index, std::span<std::uint8_t> to, size_t to_index) {
     const auto record = from.record(from_index);
-    std::copy(record.begin(), record.end(), to.bytes().begin() + static_cast<std::ptrdiff_t>(HEADER_SIZE + to_index * RecordSize));
+    std::copy(record.begin(), record.end(), to.begin() + static_cast<std::ptrdiff_t>(to_index * RecordSize));
 }
 
-// The sorted part is copied a block of keys at a time, the block shared among the cores in tasks, and the
-// bytes of each block are given out while the next is copied.
+// The sorted part is copied a block of keys at a time into one of two rooms, the block shared among the cores
+// in tasks, and each block is given out while the next is copied into the other room: the output is never
+// held whole.
 constexpr size_t BLOCK_KEYS = 131072;
 constexpr size_t SMALLEST_TASK = 4096;
 
@@ -43,37 +45,46 @@ std::vector<WorkChunk> block_tasks(size_t begin, size_t end) {
     return tasks;
 }
 
-// Copies the records of the keys' streets to the sorted part of `to`, in the keys' order, and gives `to`'s
-// bytes from its start to `ready`, in order, up to the end of the sorted part but for its last block, which
-// the caller gives with what follows; gives back how many it gave. Each task counts its keys down on
+// Gives the records of the keys' streets, in the keys' order, to `ready`. Each task counts its keys down on
 // `keys_to_go` when there is one.
 template <size_t RecordSize>
-size_t copy_sorted_part(const RecordFile<RecordSize>& from, std::span<const SortKey> keys, OutputBytes& to,
-                        SharedCountdown* keys_to_go, const std::function<void(std::span<const std::uint8_t>)>& ready) {
-    const std::span<const std::uint8_t> bytes = std::as_const(to).bytes();
-    size_t given = 0;
+void give_sorted_part(const RecordFile<RecordSize>& from, std::span<const SortKey> keys, SharedCountdown* keys_to_go,
+                      const std::function<void(std::span<const std::uint8_t>)>& ready) {
+    const size_t room_size = std::min(keys.size(), BLOCK_KEYS) * RecordSize;
+    OutputBytes rooms[2] = {OutputBytes(room_size), OutputBytes(room_size)};
+    size_t made_before = 0;  // the bytes of the block before, in the other room
     for (size_t block = 0; block < keys.size(); block += BLOCK_KEYS) {
-        const std::vector<WorkChunk> tasks = block_tasks(block, std::min(keys.size(), block + BLOCK_KEYS));
-        const size_t done = HEADER_SIZE + block * RecordSize;  // the bytes before the block
+        const size_t end = std::min(keys.size(), block + BLOCK_KEYS);
+        const std::vector<WorkChunk> tasks = block_tasks(block, end);
+        const std::span<std::uint8_t> room = rooms[block / BLOCK_KEYS % 2].bytes();
+        const std::span<const std::uint8_t> before = std::as_const(rooms[(block / BLOCK_KEYS + 1) % 2]).bytes();
         run_in_parallel_beside(
             tasks.size(),
             [&](size_t t) {
                 for (size_t k = tasks[t].begin; k < tasks[t].end; ++k) {
                     if (k + GATHER_AHEAD < tasks[t].end)
                         prefetch_record(from.record(static_cast<size_t>(keys[k + GATHER_AHEAD].street)).data(), RecordSize);
-                    copy_record(from, static_cast<size_t>(keys[k].street), to, k);
+                    copy_record(from, static_cast<size_t>(keys[k].street), room, k - block);
                 }
                 if (keys_to_go) keys_to_go->count_down(static_cast<long>(tasks[t].end - tasks[t].begin));
             },
             [&] {
-                if (done > given) ready(bytes.subspan(given, done - given));
-                given = std::max(given, done);
+                if (made_before > 0) ready(before.first(made_before));
             });
+        made_before = (end - block) * RecordSize;
     }
-    return given;
+    if (made_before > 0) ready(std::as_const(rooms[(keys.size() - 1) / BLOCK_KEYS % 2]).bytes().first(made_before));
 }
 
-void copy_header(const HeaderBytes& header, OutputBytes& to) { std::copy(header.begin(), header.end(), to.bytes().begin()); }
+// Gives the records of the unsorted tail, in file order.
+template <size_t RecordSize>
+void give_unsorted_tail(const RecordFile<RecordSize>& from, std::span<const std::int32_t> tail,
+                        const std::function<void(std::span<const std::uint8_t>)>& ready) {
+    OutputBytes room(tail.size() * RecordSize);
+    for (size_t k = 0; k < tail.size(); ++k) copy_record(from, static_cast<size_t>(tail[k]), room.bytes(), k);
+    ready(std::as_const(room).bytes());
+}
+
 
 // True when cleaning leaves the text of a field as it is: it has a character, none of them white space,
 // and zeros behind it to the end of the field.
@@ -129,23 +140,18 @@ void clean_address_records(AddressFile& addresses, std::int32_t street_count) {
 
 SortOutput start_sort_output(const SortInput& input) {
     SortOutput output;
-    for (const StreetPart part : input.parts) {
+    for (size_t i = 0; i < input.parts.size(); ++i) {
+        const StreetPart part = input.parts[i];
         if (part == StreetPart::Sorted) ++output.sorted_total;
-        if (part == StreetPart::Unsorted) ++output.unsorted_total;
+        if (part == StreetPart::Unsorted) output.unsorted_tail.push_back(static_cast<std::int32_t>(i));
         if (part == StreetPart::Dropped) ++output.deleted_total;
     }
-    const auto street_count = static_cast<size_t>(output.sorted_total + output.unsorted_total);
-    output.streets = OutputBytes(HEADER_SIZE + street_count * STREET_RECORD_SIZE);
-    copy_header(encode_street_counts(copy_of_header(input.streets.header()), output.sorted_total,
-                                     static_cast<std::int32_t>(street_count)),
-                output.streets);
-    if (input.addresses) {
-        output.addresses = OutputBytes(HEADER_SIZE + street_count * ADDRESS_RECORD_SIZE);
-        copy_header(copy_of_header(input.addresses->header()), output.addresses);
-    } else {
-        copy_header(encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION)),
-                    output.addresses);
-    }
+    output.unsorted_total = static_cast<std::int32_t>(output.unsorted_tail.size());
+    output.streets_header = encode_street_counts(copy_of_header(input.streets.header()), output.sorted_total,
+                                                 output.sorted_total + output.unsorted_total);
+    output.addresses_header =
+        input.addresses ? copy_of_header(input.addresses->header())
+                        : encode_companion_file_header(new_companion_file_header(ADDRESS_FILE_IDENTIFICATION));
     return output;
 }
 
@@ -173,31 +179,26 @@ std::vector<SortKey> sorted_part_keys(const SortInput& input) {
     return keys;
 }
 
-void write_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+void write_streets(const SortInput& input, std::span<const SortKey> keys, const SortOutput& output,
                    SharedCountdown& keys_to_go, const OutputReady& ready) {
     const auto give = [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Streets, bytes); };
-    const size_t given = copy_sorted_part(input.streets, keys, output.streets, &keys_to_go, give);
+    give(output.streets_header);
+    give_sorted_part(input.streets, keys, &keys_to_go, give);
     keys_to_go.count_down(static_cast<long>(input.parts.size() - keys.size()));
-    size_t position = keys.size();
-    for (std::int32_t i = 0; i < input.street_count; ++i)
-        if (input.parts[static_cast<size_t>(i)] == StreetPart::Unsorted)
-            copy_record(input.streets, static_cast<size_t>(i), output.streets, position++);
-    give(std::as_const(output.streets).bytes().subspan(given));
+    give_unsorted_tail(input.streets, output.unsorted_tail, give);
 }
 
-void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, const SortOutput& output,
                             const OutputReady& ready) {
-    if (!input.addresses) return;
-    (void)copy_sorted_part(*input.addresses, keys, output.addresses, nullptr,
-                           [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Addresses, bytes); });
+    const auto give = [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Addresses, bytes); };
+    give(output.addresses_header);
+    if (input.addresses) give_sorted_part(*input.addresses, keys, nullptr, give);
 }
 
-void write_unsorted_addresses(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go) {
-    if (input.addresses) {
-        size_t position = static_cast<size_t>(output.sorted_total);
-        for (std::int32_t i = 0; i < input.street_count; ++i)
-            if (input.parts[static_cast<size_t>(i)] == StreetPart::Unsorted)
-                copy_record(*input.addresses, static_cast<size_t>(i), output.addresses, position++);
-    }
+void write_unsorted_addresses(const SortInput& input, const SortOutput& output, SharedCountdown& streets_to_go,
+                              const OutputReady& ready) {
+    if (input.addresses)
+        give_unsorted_tail(*input.addresses, output.unsorted_tail,
+                           [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Addresses, bytes); });
     streets_to_go.count_down(input.street_count);
 }

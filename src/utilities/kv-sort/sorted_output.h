@@ -12,7 +12,6 @@
 
 #include "mapdata/format/street_files.h"
 #include "utilities/kv-sort/key_sort.h"
-#include "utilities/common/output_bytes.h"
 #include "utilities/common/parallel_work.h"
 
 // Where a street of the input goes.
@@ -38,19 +37,18 @@ struct SortInput {
 // gets the empty address.
 void clean_address_records(AddressFile& addresses, std::int32_t street_count);
 
-// The bytes of the output files, header and records; every record is written by the passes, on the cores
-// that gather them.
+// What the output files hold besides the records that the passes give out.
 struct SortOutput {
-    OutputBytes streets{HEADER_SIZE};
-    OutputBytes addresses{HEADER_SIZE};  // header only when the input's address file is left out
+    HeaderBytes streets_header{};
+    HeaderBytes addresses_header{};  // all of the .kv2 when the input's address file is left out
+    std::vector<std::int32_t> unsorted_tail;  // the input streets of the unsorted tail, in file order
     std::int32_t sorted_total = 0;
     std::int32_t unsorted_total = 0;
     std::int32_t deleted_total = 0;
 };
 
 // The output's headers (those of the input, with the street counts of the output; without the input's
-// address file, that of a new set, in which every street has the empty address), its totals, and room for
-// its records.
+// address file, that of a new set, in which every street has the empty address), its tail and its totals.
 [[nodiscard]] SortOutput start_sort_output(const SortInput& input);
 
 // The records still to go of a pass, counted down before each record: it starts one above the record count.
@@ -62,13 +60,14 @@ struct SortOutput {
 // Bytes of the output that are ready, in each file's order, given while the cores make the ones after them.
 using OutputReady = std::function<void(SetFile file, std::span<const std::uint8_t> bytes)>;
 
-// The .kv1, header and records, given to `ready` whole: the sorted part, the streets of the keys in the keys'
-// order, then the unsorted tail in file order. The count goes down by the street count of the input, as a
-// pass over a key for every street would bring it down.
-void write_streets(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+// The .kv1, header and records: the sorted part, the streets of the keys in the keys' order, then the
+// unsorted tail in file order. The count goes down by the street count of the input, as a pass over a key for
+// every street would bring it down.
+void write_streets(const SortInput& input, std::span<const SortKey> keys, const SortOutput& output,
                    SharedCountdown& keys_to_go, const OutputReady& ready);
-// The header and the sorted part of the .kv2, most of it given to `ready`, the rest left to the caller.
-void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, SortOutput& output,
+// The header and the sorted part of the .kv2 (only the header when the input's address file is left out).
+void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, const SortOutput& output,
                             const OutputReady& ready);
 // The unsorted tail of the .kv2, in file order; the count goes down by the street count of the input.
-void write_unsorted_addresses(const SortInput& input, SortOutput& output, SharedCountdown& streets_to_go);
+void write_unsorted_addresses(const SortInput& input, const SortOutput& output, SharedCountdown& streets_to_go,
+                              const OutputReady& ready);

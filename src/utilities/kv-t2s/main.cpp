@@ -60,6 +60,7 @@ struct TextSet {
     OutputBytes streets;
     OutputBytes addresses;
     NameFile names;
+    size_t streets_given = 0;  // the bytes of the .kv1 written as they were made
 };
 
 // The size of a text file, which bounds the records that it can hold.
@@ -125,6 +126,7 @@ void translate_street_lines(TextFileReader& file, long first_line_number, std::i
             const size_t from = first == 0 ? 0 : HEADER_SIZE + static_cast<size_t>(first) * STREET_RECORD_SIZE;
             const size_t to = HEADER_SIZE + static_cast<size_t>(end) * STREET_RECORD_SIZE;
             replacement.append(SetFile::Streets, std::as_const(set.streets).bytes().subspan(from, to - from));
+            set.streets_given = to;
         });
     if (error) street_line_error(*error);
     countdown.close("writing streets [ done]    ");
@@ -146,7 +148,7 @@ void translate_name_lines(TextLineReader& lines, std::int32_t name_max, TextSet&
 // Puts the new files in place together; the old set's name index no longer fits them and goes with them.
 // A failure is told by the label of its file; the name index counts as part of the .kv1.
 void write_set(StreamedSetReplacement& replacement, const OutputSet& output, const TextSet& set) {
-    const NewSetFile files[] = {{SetFile::Streets, std::as_const(set.streets).bytes()},
+    const NewSetFile files[] = {{SetFile::Streets, std::as_const(set.streets).bytes().subspan(set.streets_given)},
                                 {SetFile::Addresses, std::as_const(set.addresses).bytes()},
                                 {SetFile::Names, set.names.bytes()}};
     const std::optional<SetReplacementFailure> failed = replacement.commit(files);
