@@ -121,7 +121,11 @@ void translate_street_lines(TextFileReader& file, long first_line_number, std::i
     const std::optional<StreetLineError> error = translate_street_lines(
         file, first_line_number, street_max, set.streets.bytes().subspan(HEADER_SIZE),
         set.addresses.bytes().subspan(HEADER_SIZE),
-        [&](std::int32_t k) { countdown.show("writing streets [%5ld] ", long{street_max - k}); },
+        [&](std::int32_t first, std::int32_t end) {
+            // Only a multiple of the step is shown.
+            for (long k = first + (street_max - first) % COUNTDOWN_STEP; k < end; k += COUNTDOWN_STEP)
+                countdown.show("writing streets [%5ld] ", long{street_max} - k);
+        },
         [&](std::int32_t first, std::int32_t end) {
             const size_t from = first == 0 ? 0 : HEADER_SIZE + static_cast<size_t>(first) * STREET_RECORD_SIZE;
             const size_t to = HEADER_SIZE + static_cast<size_t>(end) * STREET_RECORD_SIZE;

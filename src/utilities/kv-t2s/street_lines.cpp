@@ -54,10 +54,25 @@ std::string line_as_read(const TextLine& line) {
     return reader.next_line() ? reader.line_as_read() : std::string();
 }
 
-// The LFs, and a last line without one.
-std::int32_t count_lines(const char* begin, const char* end) {
-    const auto lines = static_cast<std::int32_t>(std::count(begin, end, '\n'));
-    return lines + (end > begin && end[-1] != '\n' ? 1 : 0);
+// The lines of bytes that hold `line_ends` LFs: a last line without one counts too.
+std::int32_t lines_of(size_t line_ends, const char* begin, const char* end) {
+    return static_cast<std::int32_t>(line_ends) + (end > begin && end[-1] != '\n' ? 1 : 0);
+}
+
+// The LFs of the bytes, and whether a Ctrl-Z is among them, in one pass that the compiler can make wide.
+struct ByteCounts {
+    size_t line_ends = 0;
+    bool end_of_text = false;
+};
+
+ByteCounts count_bytes(const char* begin, const char* end) {
+    size_t line_ends = 0;
+    unsigned char end_of_text = 0;
+    for (const char* at = begin; at < end; ++at) {
+        line_ends += *at == '\n' ? 1 : 0;
+        end_of_text |= *at == END_OF_TEXT ? 1 : 0;
+    }
+    return {line_ends, end_of_text != 0};
 }
 
 // The block cut at line ends into pieces of about equal size.
@@ -89,12 +104,15 @@ Block cut_block(std::span<char> lines) {
     Block block{cut_into_pieces(lines.data(), lines.data() + lines.size())};
     for (size_t p = 0; p < block.pieces.size(); ++p) {
         Piece& piece = block.pieces[p];
-        if (void* stop = std::memchr(piece.begin, END_OF_TEXT, static_cast<size_t>(piece.end - piece.begin))) {
-            piece.end = static_cast<char*>(stop);
+        const ByteCounts counts = count_bytes(piece.begin, piece.end);
+        if (counts.end_of_text) {
+            piece.end = static_cast<char*>(std::memchr(piece.begin, END_OF_TEXT, static_cast<size_t>(piece.end - piece.begin)));
             block.pieces.resize(p + 1);
             block.text_ends = true;
+            piece.lines = lines_of(static_cast<size_t>(std::count(piece.begin, piece.end, '\n')), piece.begin, piece.end);
+        } else {
+            piece.lines = lines_of(counts.line_ends, piece.begin, piece.end);
         }
-        piece.lines = count_lines(piece.begin, piece.end);
     }
     return block;
 }
@@ -126,7 +144,7 @@ std::optional<PieceFailure> parse_piece(const Piece& piece, std::span<std::uint8
 std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long first_line_number,
                                                       std::int32_t street_max, std::span<std::uint8_t> streets,
                                                       std::span<std::uint8_t> addresses,
-                                                      const std::function<void(std::int32_t)>& on_line,
+                                                      const std::function<void(std::int32_t, std::int32_t)>& on_lines,
                                                       const std::function<void(std::int32_t, std::int32_t)>& on_records) {
     std::int32_t done = 0;
     std::int32_t given = 0;  // the lines whose records went to on_records
@@ -140,7 +158,7 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
         if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES)) block = cut_block(*lines);
     while (done < street_max) {
         if (!block) {
-            on_line(done);
+            on_lines(done, done + 1);
             return StreetLineError{first_line_number + done, ""};
         }
         std::vector<Piece>& pieces = block->pieces;
@@ -166,10 +184,10 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
             });
         for (const std::optional<PieceFailure>& failure : failed) {
             if (!failure) continue;
-            for (std::int32_t k = done; k <= failure->line; ++k) on_line(k);
+            on_lines(done, failure->line + 1);
             return StreetLineError{first_line_number + failure->line, failure->line_as_read};
         }
-        for (std::int32_t k = done; k < next; ++k) on_line(k);
+        on_lines(done, next);
         done = next;
         block = std::move(following);
     }
