@@ -59,18 +59,26 @@ std::int32_t lines_of(size_t line_ends, const char* begin, const char* end) {
     return static_cast<std::int32_t>(line_ends) + (end > begin && end[-1] != '\n' ? 1 : 0);
 }
 
-// The LFs of the bytes, and whether a Ctrl-Z is among them, in one pass that the compiler can make wide.
+// The LFs of the bytes, and whether a Ctrl-Z is among them, in one pass that the compiler makes wide: the
+// bytes are counted in runs short enough for a byte to hold their count.
 struct ByteCounts {
     size_t line_ends = 0;
     bool end_of_text = false;
 };
 
 ByteCounts count_bytes(const char* begin, const char* end) {
+    constexpr std::ptrdiff_t RUN = 255;
     size_t line_ends = 0;
     unsigned char end_of_text = 0;
-    for (const char* at = begin; at < end; ++at) {
-        line_ends += *at == '\n' ? 1 : 0;
-        end_of_text |= *at == END_OF_TEXT ? 1 : 0;
+    for (const char* run = begin; run < end;) {
+        const char* run_end = run + std::min(RUN, end - run);
+        unsigned char run_line_ends = 0;
+        for (const char* at = run; at < run_end; ++at) {
+            run_line_ends = static_cast<unsigned char>(run_line_ends + (*at == '\n'));
+            end_of_text = static_cast<unsigned char>(end_of_text | (*at == END_OF_TEXT));
+        }
+        line_ends += run_line_ends;
+        run = run_end;
     }
     return {line_ends, end_of_text != 0};
 }
