@@ -43,7 +43,6 @@ SortInput load_sort_input(const std::string& base, bool with_addresses) {
     if (!street_count_is_sound(header, input.streets)) fatal_file_error(INPUT_LABEL);
     input.street_count = header.street_max;
     input.parts = street_parts(input.streets, input.street_count);
-    if (input.addresses) clean_address_records(*input.addresses, input.street_count);
     return input;
 }
 

@@ -47,9 +47,9 @@ std::vector<WorkChunk> block_tasks(size_t begin, size_t end) {
 
 // Gives the records of the keys' streets, in the keys' order, to `ready`. Each task counts its keys down on
 // `keys_to_go` when there is one.
-template <size_t RecordSize>
+template <size_t RecordSize, typename Copy>
 void give_sorted_part(const RecordFile<RecordSize>& from, std::span<const SortKey> keys, SharedCountdown* keys_to_go,
-                      const std::function<void(std::span<const std::uint8_t>)>& ready) {
+                      Copy copy, const std::function<void(std::span<const std::uint8_t>)>& ready) {
     const size_t room_size = std::min(keys.size(), BLOCK_KEYS) * RecordSize;
     OutputBytes rooms[2] = {OutputBytes(room_size), OutputBytes(room_size)};
     size_t made_before = 0;  // the bytes of the block before, in the other room
@@ -62,9 +62,11 @@ void give_sorted_part(const RecordFile<RecordSize>& from, std::span<const SortKe
             tasks.size(),
             [&](size_t t) {
                 for (size_t k = tasks[t].begin; k < tasks[t].end; ++k) {
-                    if (k + GATHER_AHEAD < tasks[t].end)
-                        prefetch_record(from.record(static_cast<size_t>(keys[k + GATHER_AHEAD].street)).data(), RecordSize);
-                    copy_record(from, static_cast<size_t>(keys[k].street), room, k - block);
+                    if (k + GATHER_AHEAD < tasks[t].end) {
+                        const auto ahead = static_cast<size_t>(keys[k + GATHER_AHEAD].street);
+                        if (ahead < from.record_count()) prefetch_record(from.record(ahead).data(), RecordSize);
+                    }
+                    copy(from, static_cast<size_t>(keys[k].street), room, k - block);
                 }
                 if (keys_to_go) keys_to_go->count_down(static_cast<long>(tasks[t].end - tasks[t].begin));
             },
@@ -77,11 +79,11 @@ void give_sorted_part(const RecordFile<RecordSize>& from, std::span<const SortKe
 }
 
 // Gives the records of the unsorted tail, in file order.
-template <size_t RecordSize>
-void give_unsorted_tail(const RecordFile<RecordSize>& from, std::span<const std::int32_t> tail,
+template <size_t RecordSize, typename Copy>
+void give_unsorted_tail(const RecordFile<RecordSize>& from, std::span<const std::int32_t> tail, Copy copy,
                         const std::function<void(std::span<const std::uint8_t>)>& ready) {
     OutputBytes room(tail.size() * RecordSize);
-    for (size_t k = 0; k < tail.size(); ++k) copy_record(from, static_cast<size_t>(tail[k]), room.bytes(), k);
+    for (size_t k = 0; k < tail.size(); ++k) copy(from, static_cast<size_t>(tail[k]), room.bytes(), k);
     ready(std::as_const(room).bytes());
 }
 
@@ -108,6 +110,16 @@ bool address_texts_are_clean(std::span<const std::uint8_t, ADDRESS_RECORD_SIZE> 
            address_text_is_clean(texts.subspan(2 * DIRECTION_WIDTH + ZIP_WIDTH, ZIP_WIDTH));
 }
 
+// Street `street`'s address as the output holds it: cleaned, unless cleaning would leave it as it is, and the
+// empty address for a street beyond the end of the file.
+void copy_address(const AddressFile& from, size_t street, std::span<std::uint8_t> to, size_t to_index) {
+    const auto out = to.subspan(to_index * ADDRESS_RECORD_SIZE).first<ADDRESS_RECORD_SIZE>();
+    if (street >= from.record_count()) return encode_address_record(empty_address_record(), out);
+    const auto record = from.record(street);
+    if (address_texts_are_clean(record)) std::copy(record.begin(), record.end(), out.begin());
+    else encode_address_record(cleaned_address_record(decode_address_record(record)), out);
+}
+
 }  // namespace
 
 std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count) {
@@ -122,20 +134,6 @@ std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t str
         }
     });
     return parts;
-}
-
-void clean_address_records(AddressFile& addresses, std::int32_t street_count) {
-    const size_t stored = addresses.record_count();
-    addresses.resize(static_cast<size_t>(street_count));
-    const AddressRecord empty = empty_address_record();
-    const std::vector<WorkChunk> chunks = work_chunks(addresses.record_count());
-    run_in_parallel(chunks.size(), [&](size_t c) {
-        for (size_t i = chunks[c].begin; i < chunks[c].end; ++i) {
-            const auto record = addresses.record(i);
-            if (i < stored && address_texts_are_clean(record)) continue;
-            encode_address_record(i < stored ? cleaned_address_record(decode_address_record(record)) : empty, record);
-        }
-    });
 }
 
 SortOutput start_sort_output(const SortInput& input) {
@@ -183,22 +181,22 @@ void write_streets(const SortInput& input, std::span<const SortKey> keys, const 
                    SharedCountdown& keys_to_go, const OutputReady& ready) {
     const auto give = [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Streets, bytes); };
     give(output.streets_header);
-    give_sorted_part(input.streets, keys, &keys_to_go, give);
+    give_sorted_part(input.streets, keys, &keys_to_go, copy_record<STREET_RECORD_SIZE>, give);
     keys_to_go.count_down(static_cast<long>(input.parts.size() - keys.size()));
-    give_unsorted_tail(input.streets, output.unsorted_tail, give);
+    give_unsorted_tail(input.streets, output.unsorted_tail, copy_record<STREET_RECORD_SIZE>, give);
 }
 
 void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, const SortOutput& output,
                             const OutputReady& ready) {
     const auto give = [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Addresses, bytes); };
     give(output.addresses_header);
-    if (input.addresses) give_sorted_part(*input.addresses, keys, nullptr, give);
+    if (input.addresses) give_sorted_part(*input.addresses, keys, nullptr, copy_address, give);
 }
 
 void write_unsorted_addresses(const SortInput& input, const SortOutput& output, SharedCountdown& streets_to_go,
                               const OutputReady& ready) {
     if (input.addresses)
-        give_unsorted_tail(*input.addresses, output.unsorted_tail,
+        give_unsorted_tail(*input.addresses, output.unsorted_tail, copy_address,
                            [&](std::span<const std::uint8_t> bytes) { ready(SetFile::Addresses, bytes); });
     streets_to_go.count_down(input.street_count);
 }

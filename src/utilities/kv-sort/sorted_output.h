@@ -1,5 +1,5 @@
-// The output set of KV-SORT, built in memory from the input set and its sorted keys: first the sorted part
-// (every street that is not deleted and spans less than SORTED_SPAN_LIMIT in y, in key order), then the
+// The output set of KV-SORT, made from the input set and its sorted keys a block at a time: first the sorted
+// part (every street that is not deleted and spans less than SORTED_SPAN_LIMIT in y, in key order), then the
 // unsorted tail (the other streets that are not deleted, in file order). Deleted streets are dropped. Each
 // street's address record follows it, cleaned of white space.
 #pragma once
@@ -17,13 +17,13 @@
 // Where a street of the input goes.
 enum class StreetPart : std::uint8_t { Sorted, Unsorted, Dropped };
 
-// The input set, prepared: its streets, where each goes, and (unless the address files are left out) the
-// address of every street, ready to be written.
+// The input set, prepared: its streets, where each goes, and (unless the address files are left out) their
+// addresses as the file holds them, each cleaned as it is written.
 struct SortInput {
     StreetFile streets;
     std::int32_t street_count = 0;
     std::vector<StreetPart> parts;  // per street
-    std::optional<AddressFile> addresses;  // one cleaned record per street
+    std::optional<AddressFile> addresses;  // a street beyond its end has the empty address
 };
 
 // Dropped when deleted, else sorted when it spans less than SORTED_SPAN_LIMIT in y.
@@ -32,10 +32,6 @@ struct SortInput {
 // The address of a street as the output holds it: each text cut to its field, white space removed and "."
 // put into a text that is then empty.
 [[nodiscard]] AddressRecord cleaned_address_record(AddressRecord record);
-
-// Makes the address file hold exactly one cleaned record per street; a street beyond the end of the file
-// gets the empty address.
-void clean_address_records(AddressFile& addresses, std::int32_t street_count);
 
 // What the output files hold besides the records that the passes give out.
 struct SortOutput {
@@ -65,7 +61,8 @@ using OutputReady = std::function<void(SetFile file, std::span<const std::uint8_
 // every street would bring it down.
 void write_streets(const SortInput& input, std::span<const SortKey> keys, const SortOutput& output,
                    SharedCountdown& keys_to_go, const OutputReady& ready);
-// The header and the sorted part of the .kv2 (only the header when the input's address file is left out).
+// The header and the sorted part of the .kv2 (only the header when the input's address file is left out),
+// each address cleaned of white space.
 void write_sorted_addresses(const SortInput& input, std::span<const SortKey> keys, const SortOutput& output,
                             const OutputReady& ready);
 // The unsorted tail of the .kv2, in file order; the count goes down by the street count of the input.
