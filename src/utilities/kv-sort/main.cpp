@@ -2,6 +2,7 @@
 // search of the map program finds them, and the others follow; deleted streets are dropped.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files/file_io.h"
@@ -34,15 +35,19 @@ void show_usage() {
 }
 
 // A street count that the .kv1 cannot back is a failed read of that file.
+// The .kv2 is read while the cores find where each street goes; either file that fails fails as the input.
 SortInput load_sort_input(const std::string& base, bool with_addresses) {
     SortInput input;
     input.streets = load_record_file_or_fail<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), INPUT_LABEL);
-    const std::string addresses = set_file_path(base, SetFile::Addresses);
-    if (with_addresses) input.addresses = load_record_file_or_fail<ADDRESS_RECORD_SIZE>(addresses, INPUT_LABEL);
     const StreetFileHeader header = decode_street_file_header(input.streets.header());
     if (!street_count_is_sound(header, input.streets)) fatal_file_error(INPUT_LABEL);
     input.street_count = header.street_max;
-    input.parts = street_parts(input.streets, input.street_count);
+    LoadedFile<ADDRESS_RECORD_SIZE> addresses;
+    input.parts = street_parts(input.streets, input.street_count, [&] {
+        if (with_addresses) addresses = load_record_file<ADDRESS_RECORD_SIZE>(set_file_path(base, SetFile::Addresses));
+    });
+    if (with_addresses && !addresses.file) fatal_file_error(INPUT_LABEL);
+    if (with_addresses) input.addresses = std::move(*addresses.file);
     return input;
 }
 

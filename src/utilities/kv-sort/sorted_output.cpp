@@ -122,17 +122,18 @@ void copy_address(const AddressFile& from, size_t street, std::span<std::uint8_t
 
 }  // namespace
 
-std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count) {
+std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count,
+                                     const std::function<void()>& beside) {
     std::vector<StreetPart> parts(static_cast<size_t>(street_count));
     const std::vector<WorkChunk> chunks = work_chunks(parts.size());
-    run_in_parallel(chunks.size(), [&](size_t c) {
+    run_in_parallel_beside(chunks.size(), [&](size_t c) {
         for (size_t i = chunks[c].begin; i < chunks[c].end; ++i) {
             const StreetRecord street = decode_street_record(streets.record(i));
             parts[i] = street.deleted()                         ? StreetPart::Dropped
                        : street.y_span() < SORTED_SPAN_LIMIT ? StreetPart::Sorted
                                                                 : StreetPart::Unsorted;
         }
-    });
+    }, beside);
     return parts;
 }
 

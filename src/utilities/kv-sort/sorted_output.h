@@ -26,8 +26,10 @@ struct SortInput {
     std::optional<AddressFile> addresses;  // a street beyond its end has the empty address
 };
 
-// Dropped when deleted, else sorted when it spans less than SORTED_SPAN_LIMIT in y.
-[[nodiscard]] std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count);
+// Dropped when deleted, else sorted when it spans less than SORTED_SPAN_LIMIT in y; found on the cores while
+// this thread does `beside`.
+[[nodiscard]] std::vector<StreetPart> street_parts(const StreetFile& streets, std::int32_t street_count,
+                                                   const std::function<void()>& beside);
 
 // The address of a street as the output holds it: each text cut to its field, white space removed and "."
 // put into a text that is then empty.
