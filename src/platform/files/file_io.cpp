@@ -1,13 +1,18 @@
 #include "platform/files/file_io.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
+#include <functional>
+#include <thread>
 
 #include "platform/files/large_buffer.h"
 #include "platform/files/path.h"
@@ -35,6 +40,83 @@ FoundFile facts_of(std::string name, const struct stat& info) {
     return found;
 }
 
+// A file this large is read by several threads at once, each into its own part of the room: one thread
+// copying tens of megabytes, into memory pages that the host hands out as they are first touched, is slower
+// than the work that is then done on them.
+constexpr size_t PARALLEL_READ_SIZE = size_t{4} << 20;
+constexpr size_t MAX_READ_THREADS = 8;
+constexpr std::uintptr_t PAGE = 4096;
+
+size_t read_thread_count() {
+    static const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_READ_THREADS);
+    return count;
+}
+
+struct ReadPart {
+    const std::function<void(size_t)>* work = nullptr;
+    size_t part = 0;
+};
+
+void* run_read_part(void* part) {
+    const ReadPart& it = *static_cast<const ReadPart*>(part);
+    (*it.work)(it.part);
+    return nullptr;
+}
+
+// Runs work(0) to work(count - 1) at once, one on this thread and each other on a thread of its own; a
+// part whose thread could not be started runs on this one.
+void run_read_parts(size_t count, const std::function<void(size_t)>& work) {
+    std::vector<ReadPart> parts(count);
+    std::vector<pthread_t> threads(count);
+    std::vector<bool> started(count, false);
+    for (size_t i = 1; i < count; ++i) {
+        parts[i] = {&work, i};
+        started[i] = ::pthread_create(&threads[i], nullptr, run_read_part, &parts[i]) == 0;
+    }
+    work(0);
+    for (size_t i = 1; i < count; ++i) {
+        if (started[i]) ::pthread_join(threads[i], nullptr);
+        else work(i);
+    }
+}
+
+// Reads the first bytes.size() bytes of the file into `bytes`, in parts at once, the pages of each part taken
+// by its own thread first. `done` is how many bytes from the start were read: fewer when the file turned out
+// shorter. False when a read failed.
+bool read_in_parallel(int fd, std::vector<std::uint8_t>& bytes, size_t size, size_t& done) {
+    const size_t count = read_thread_count();
+    const size_t part_size = (size / count + PAGE - 1) & ~(PAGE - 1);
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    // Whole pages of the room only; the room is cleared below, and the pages at its edges are taken then.
+    run_read_parts(count, [&](size_t part) {
+        const std::uintptr_t from = (begin + part * part_size + PAGE - 1) & ~(PAGE - 1);
+        const std::uintptr_t to = std::min(begin + size, begin + (part + 1) * part_size) & ~(PAGE - 1);
+        if (to > from) (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    });
+    bytes.resize(size);
+    std::vector<size_t> got(count, 0);
+    std::vector<bool> failed(count, false);
+    run_read_parts(count, [&](size_t part) {
+        const size_t from = std::min(size, part * part_size);
+        const size_t length = std::min(size, from + part_size) - from;
+        while (got[part] < length) {
+            const ssize_t read = ::pread(fd, bytes.data() + from + got[part], length - got[part],
+                                         static_cast<off_t>(from + got[part]));
+            if (read < 0 && errno == EINTR) continue;
+            if (read < 0) failed[part] = true;
+            if (read <= 0) break;
+            got[part] += static_cast<size_t>(read);
+        }
+    });
+    done = 0;
+    for (size_t part = 0; part < count; ++part) {
+        if (failed[part]) return false;
+        done += got[part];
+        if (got[part] < std::min(size, (part + 1) * part_size) - std::min(size, part * part_size)) break;
+    }
+    return true;
+}
+
 }  // namespace
 
 FileContents read_whole_file(std::string_view dos_path) {
@@ -56,14 +138,20 @@ FileContents read_whole_file(std::string_view dos_path) {
     if (regular && (info.st_mode & 0444) == 0) {
         contents.status = ReadStatus::CannotOpen;  // no read bit: unreadable, for root as well
     } else if (regular) {
-        reserve_large_buffer(contents.bytes, static_cast<size_t>(info.st_size));
-        contents.bytes.resize(static_cast<size_t>(info.st_size));
+        const auto size = static_cast<size_t>(info.st_size);
+        reserve_large_buffer(contents.bytes, size);
         size_t done = 0;
         bool ok = true;
+        if (size >= PARALLEL_READ_SIZE) {
+            ok = read_in_parallel(fd, contents.bytes, size, done) &&
+                 ::lseek(fd, static_cast<off_t>(done), SEEK_SET) == static_cast<off_t>(done);
+        } else {
+            contents.bytes.resize(size);
+        }
         // The size is a hint: a file that grows meanwhile is read to its end. The end is probed with a small
         // buffer, so that a file read whole is not copied into a larger one just to find it.
         char probe[4096];
-        for (;;) {
+        while (ok) {
             const bool full = done == contents.bytes.size();
             const ssize_t got = full ? ::read(fd, probe, sizeof probe)
                                      : ::read(fd, contents.bytes.data() + done, contents.bytes.size() - done);

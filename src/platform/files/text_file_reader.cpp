@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -78,6 +79,15 @@ bool TextFileReader::read_more() {
 
 std::optional<std::span<char>> TextFileReader::next_raw_lines(size_t wanted) {
     if (text_ended_ || failed_ || (fd_ < 0 && !file_ended_)) return std::nullopt;
+    // The lines given last stay where they are; what follows them goes to the front of the other buffer.
+    if (gave_raw_lines_) {
+        const size_t rest = end_ - start_;
+        if (spare_.size() < std::max(buffer_.size(), rest)) spare_.resize(std::max(buffer_.size(), rest));
+        std::memcpy(spare_.data(), buffer_.data() + start_, rest);
+        buffer_.swap(spare_);
+        start_ = 0;
+        end_ = rest;
+    }
     while (!file_ended_ && end_ - start_ - partial_line_size() < wanted) {
         if (!read_more() && failed_) break;
     }
@@ -85,6 +95,7 @@ std::optional<std::span<char>> TextFileReader::next_raw_lines(size_t wanted) {
     if (whole == 0) return std::nullopt;
     char* lines = reinterpret_cast<char*>(buffer_.data() + start_);
     start_ += whole;
+    gave_raw_lines_ = true;
     return std::span<char>(lines, whole);
 }
 

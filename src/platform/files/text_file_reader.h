@@ -26,9 +26,10 @@ public:
 
     // The next whole lines as the file holds them, `wanted` bytes of them or more where the file has that
     // many, the file's last line without its LF: CR LF is not turned into LF and Ctrl-Z is not looked for,
-    // which is left to the caller (it may write over the bytes). Valid until the next call. The reads are
-    // those that reading line by line makes, so a read that fails, or a failed close at the end, loses the
-    // same line: the bytes after the last whole line given. Nothing at the end and once a read has failed.
+    // which is left to the caller (it may write over the bytes). Valid until the call after the next, so
+    // that the next lines can be read while these are worked on; no other call may come between. The reads
+    // are those that reading line by line makes, so a read that fails, or a failed close at the end, loses
+    // the same line: the bytes after the last whole line given. Nothing at the end and once a read has failed.
     [[nodiscard]] std::optional<std::span<char>> next_raw_lines(size_t wanted);
 
 private:
@@ -39,6 +40,8 @@ private:
 
     int fd_ = -1;
     std::vector<std::uint8_t> buffer_;
+    std::vector<std::uint8_t> spare_;  // holds the lines that next_raw_lines gave last, while buffer_ reads on
+    bool gave_raw_lines_ = false;      // buffer_ holds them
     size_t window_ = 0;  // what one read fills up to, counting the line not yet whole; doubled for a longer line
     size_t start_ = 0;  // the first byte not yet given out
     size_t end_ = 0;    // the end of what was read

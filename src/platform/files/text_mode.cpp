@@ -22,8 +22,14 @@ std::string decode_text_mode(std::span<const std::uint8_t> bytes) {
 }
 
 void append_text_mode(std::vector<std::uint8_t>& out, std::string_view text) {
-    for (const char c : text) {
-        if (c == '\n') out.push_back('\r');
-        out.push_back(static_cast<std::uint8_t>(c));
+    // Copies the runs up to each LF whole, the LF with the CR before it.
+    for (const char* at = text.data(), *end = text.data() + text.size(); at < end;) {
+        const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at));
+        const char* lf = found ? static_cast<const char*>(found) : end;
+        out.insert(out.end(), at, lf);
+        if (lf == end) break;
+        out.push_back('\r');
+        out.push_back('\n');
+        at = lf + 1;
     }
 }

@@ -43,16 +43,6 @@ std::optional<double> scan_double(std::string_view text, size_t& position) {
     return value;
 }
 
-std::optional<std::string_view> scan_word(std::string_view text, size_t& position) {
-    size_t at = position;
-    skip_space(text, at);
-    const size_t start = at;
-    while (at < text.size() && !is_scan_space(text[at])) ++at;
-    if (at == start) return std::nullopt;
-    position = at;
-    return text.substr(start, at - start);
-}
-
 std::optional<std::int16_t> leading_int16(std::string_view text) {
     size_t position = 0;
     return scan_int16(text, position);

@@ -58,7 +58,16 @@ template <typename T>
 [[nodiscard]] std::optional<double> scan_double(std::string_view text, size_t& position);
 
 // "%s": skips white space and takes the word up to the next white space; nothing at the end of the text.
-[[nodiscard]] std::optional<std::string_view> scan_word(std::string_view text, size_t& position);
+// Inline for the street lines, as the integers are.
+[[nodiscard]] inline std::optional<std::string_view> scan_word(std::string_view text, size_t& position) {
+    size_t at = position;
+    while (at < text.size() && is_scan_space(text[at])) ++at;
+    const size_t start = at;
+    while (at < text.size() && !is_scan_space(text[at])) ++at;
+    if (at == start) return std::nullopt;
+    position = at;
+    return text.substr(start, at - start);
+}
 
 // The same conversions on a whole argument, from its start.
 [[nodiscard]] std::optional<std::int16_t> leading_int16(std::string_view text);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -19,9 +22,39 @@ void run_shared_tasks(SharedTasks& tasks) {
     for (size_t task = tasks.next++; task < tasks.count; task = tasks.next++) (*tasks.task)(task);
 }
 
-void* run_shared_tasks_on_helper(void* tasks) {
-    run_shared_tasks(*static_cast<SharedTasks*>(tasks));
-    return nullptr;
+// The helper threads, started as the first passes want them and kept for the later ones: starting threads
+// for every pass would cost more than a short pass. Each helper joins every pass that is on when it wakes.
+struct HelperPool {
+    std::mutex mutex;
+    std::condition_variable pass_ready;
+    std::condition_variable pass_done;
+    SharedTasks* tasks = nullptr;  // the pass that helpers may join; nothing between passes
+    std::uint64_t pass = 0;        // counts the passes, so that a helper joins each once
+    size_t joined = 0;             // helpers working on the pass
+    size_t started = 0;
+    bool running = false;          // from the start of a pass to its end
+};
+
+// Never destroyed: its helpers still wait in it while the program ends.
+HelperPool& helper_pool() {
+    static HelperPool* const pool = new HelperPool;
+    return *pool;
+}
+
+void* run_passes_on_helper(void* pool) {
+    HelperPool& helpers = *static_cast<HelperPool*>(pool);
+    std::uint64_t last_pass = 0;
+    std::unique_lock<std::mutex> lock(helpers.mutex);
+    for (;;) {
+        helpers.pass_ready.wait(lock, [&] { return helpers.tasks && helpers.pass != last_pass; });
+        last_pass = helpers.pass;
+        SharedTasks& tasks = *helpers.tasks;
+        ++helpers.joined;
+        lock.unlock();
+        run_shared_tasks(tasks);
+        lock.lock();
+        if (--helpers.joined == 0) helpers.pass_done.notify_all();
+    }
 }
 
 // Asked once: the host answers from a file, and a pass asks for every block it shares out.
@@ -39,18 +72,42 @@ long multiple_at_or_below(long value, long step) {
 }  // namespace
 
 void run_in_parallel(size_t count, const std::function<void(size_t task)>& task) {
+    run_in_parallel_beside(count, task, {});
+}
+
+void run_in_parallel_beside(size_t count, const std::function<void(size_t task)>& task,
+                            const std::function<void()>& beside) {
     SharedTasks tasks;
     tasks.count = count;
     tasks.task = &task;
-    const size_t helpers = std::min(count, work_thread_count()) - (count > 0 ? 1 : 0);
-    std::vector<pthread_t> started;
-    for (size_t i = 0; i < helpers; ++i) {
-        pthread_t helper;
-        if (::pthread_create(&helper, nullptr, run_shared_tasks_on_helper, &tasks) != 0) break;
-        started.push_back(helper);
+    HelperPool& helpers = helper_pool();
+    std::unique_lock<std::mutex> lock(helpers.mutex);
+    // A pass started inside a task, or beside another pass, runs on its own thread alone.
+    if (helpers.running || count < 2) {
+        lock.unlock();
+        if (beside) beside();
+        run_shared_tasks(tasks);
+        return;
     }
+    const size_t wanted = std::min(count, work_thread_count()) - 1;
+    while (helpers.started < wanted) {
+        pthread_t helper;
+        if (::pthread_create(&helper, nullptr, run_passes_on_helper, &helpers) != 0) break;
+        ::pthread_detach(helper);
+        ++helpers.started;
+    }
+    helpers.running = true;
+    helpers.tasks = &tasks;
+    ++helpers.pass;
+    lock.unlock();
+    helpers.pass_ready.notify_all();
+    if (beside) beside();
     run_shared_tasks(tasks);
-    for (const pthread_t helper : started) ::pthread_join(helper, nullptr);
+    lock.lock();
+    // No helper joins the pass from now on; those that did finish their tasks.
+    helpers.tasks = nullptr;
+    helpers.pass_done.wait(lock, [&] { return helpers.joined == 0; });
+    helpers.running = false;
 }
 
 std::vector<WorkChunk> work_chunks(size_t items) {

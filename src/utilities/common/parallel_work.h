@@ -9,10 +9,16 @@
 #include <vector>
 
 // Runs task(0) to task(count - 1), each once, on this thread and on helper threads (as many as the machine
-// has cores, at most MAX_WORK_THREADS in all); returns when all have run. Where no helper thread can be
-// started, this thread runs them all.
+// has cores, at most MAX_WORK_THREADS in all); returns when all have run. The helpers are started once and
+// wait between passes. Where no helper thread can be started, or a task starts a pass of its own, this
+// thread runs them all.
 inline constexpr size_t MAX_WORK_THREADS = 8;
 void run_in_parallel(size_t count, const std::function<void(size_t task)>& task);
+
+// The same, while this thread first does `beside` (work that must stay on it, such as the writing of what
+// an earlier pass made) and then joins the helpers on the tasks that are left.
+void run_in_parallel_beside(size_t count, const std::function<void(size_t task)>& task,
+                            const std::function<void()>& beside);
 
 // A run of items [begin, end) that one task works on.
 struct WorkChunk {

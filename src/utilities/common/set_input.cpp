@@ -1,6 +1,11 @@
 #include "utilities/common/set_input.h"
 
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
 #include "platform/files/replacement_journal.h"
+#include "utilities/common/parallel_work.h"
 
 void settle_input_files(std::string_view base, std::string_view label) {
     if (!settle_interrupted_replacements(base)) fatal_file_error(label);
@@ -16,9 +21,13 @@ bool name_count_is_sound(const CompanionFileHeader& header, const NameFile& file
 }
 
 bool name_numbers_are_sound(const StreetFile& file, std::int32_t street_count, std::int32_t name_max) {
-    for (std::int32_t i = 0; i < street_count; ++i) {
-        const StreetRecord street = decode_street_record(file.record(static_cast<size_t>(i)));
-        if (!street.deleted() && (street.name_number < 0 || street.name_number >= name_max)) return false;
-    }
-    return true;
+    const std::vector<WorkChunk> chunks = work_chunks(static_cast<size_t>(std::max(street_count, 0)));
+    std::atomic<bool> sound{true};
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        for (size_t i = chunks[c].begin; i < chunks[c].end && sound; ++i) {
+            const StreetRecord street = decode_street_record(file.record(i));
+            if (!street.deleted() && (street.name_number < 0 || street.name_number >= name_max)) sound = false;
+        }
+    });
+    return sound;
 }

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "mapdata/format/street_files.h"
+
+class FileReplacement;
 
 struct NewSetFile {
     SetFile file;
@@ -25,3 +30,39 @@ struct SetReplacementFailure {
 // the same replacement. Nothing when the new set stands; else what failed, with the old set standing.
 [[nodiscard]] std::optional<SetReplacementFailure> replace_set_without_name_index(std::string_view base,
                                                                                  std::span<const NewSetFile> files);
+
+// The same replacement, with files written while their bytes are still being made: a file is begun with its
+// first bytes and takes the others in order as they are ready. Files are streamed in the order of the set,
+// each whole before the next begins, so that every file is written in the order of
+// replace_set_without_name_index, byte for byte, and a full disk or a failed call is told of the file it
+// would be told of there, and only at the commit.
+class StreamedSetReplacement {
+public:
+    explicit StreamedSetReplacement(std::string_view base);
+    StreamedSetReplacement(const StreamedSetReplacement&) = delete;
+    StreamedSetReplacement& operator=(const StreamedSetReplacement&) = delete;
+    ~StreamedSetReplacement();
+
+    // The next bytes of `file`, from any thread, one call at a time. The first bytes of a file end the file
+    // streamed before it, which must be whole by then. Nothing happens once a call has failed.
+    void append(SetFile file, std::span<const std::uint8_t> bytes);
+
+    // Puts the set in place. `files` holds every file of the set, in order: whole where it was not streamed,
+    // else the bytes that follow those appended.
+    [[nodiscard]] std::optional<SetReplacementFailure> commit(std::span<const NewSetFile> files);
+
+private:
+    struct Stream {
+        SetFile file;
+        size_t stage = 0;
+        std::uint64_t size = 0;  // the bytes written so far
+        bool ended = false;
+    };
+    [[nodiscard]] bool end_stream(Stream& stream);
+    void fail(SetFile file);
+
+    std::string base_;
+    std::unique_ptr<FileReplacement> replacement_;
+    std::vector<Stream> streams_;
+    std::optional<SetReplacementFailure> failure_;  // the first
+};

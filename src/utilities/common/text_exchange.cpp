@@ -40,6 +40,15 @@ void append_numbers(std::string& text, std::span<const long> numbers, char after
     }
 }
 
+// The text of an address field as address_text() gives it, and the character after it.
+template <size_t N>
+void append_address_text(std::string& text, const std::array<char, N>& field, size_t cut, char after) {
+    size_t length = 0;
+    while (length < N && length < cut && field[length] != 0) ++length;
+    text.append(field.data(), length);
+    text += after;
+}
+
 // ---- Reading ----
 
 // The bytes that make up a word of a name line: all but white space, control bytes and 127. Letters of the
@@ -148,10 +157,10 @@ void append_street_text_line(std::string& text, const StreetRecord& street, cons
     append_numbers(text, flag_items, '\t');
     append_numbers(text, house_numbers, ' ');
     const AddressRecord cleaned = cleaned_address_record(address);
-    text += address_text(cleaned.left_direction, DIRECTION_CUT) + ' ';
-    text += address_text(cleaned.right_direction, DIRECTION_CUT) + ' ';
-    text += address_text(cleaned.left_zip, ZIP_CUT) + ' ';
-    text += address_text(cleaned.right_zip, ZIP_CUT) + '\n';
+    append_address_text(text, cleaned.left_direction, DIRECTION_CUT, ' ');
+    append_address_text(text, cleaned.right_direction, DIRECTION_CUT, ' ');
+    append_address_text(text, cleaned.left_zip, ZIP_CUT, ' ');
+    append_address_text(text, cleaned.right_zip, ZIP_CUT, '\n');
 }
 
 std::string name_count_text_line(std::int32_t name_max) { return text_format("%ld\n", long{name_max}); }

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
 
     const Countdown countdown(STREET_STEP);
     const NameIndex index =
-        build_name_index(input.streets, input.street_count, input.name_count, threshold,
+        build_name_index(input.streets, input.street_count, input.name_count, threshold, STREET_STEP,
                          [&](long to_go) { countdown.show("reading streets [%5ld] ", to_go); });
 
     // Without its .KV5 every reader refuses the set, so that file goes in place last.

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "mapdata/format/street_files.h"
+#include "utilities/common/output_bytes.h"
 
 // The names that the index can hold; a larger list must first be packed.
 inline constexpr std::int32_t NAME_INDEX_NAME_LIMIT = 40000;
@@ -17,12 +18,14 @@ inline constexpr std::int16_t EXTRA_STREET_COUNT_LIMIT = 32000;
 
 struct NameIndex {
     NameIndexFile entries;  // .KV4: one entry per name
-    StreetChainFile chains;  // .KV5: one entry per street
+    OutputBytes chains;     // .KV5: its header and one entry per street
 };
 
-// Called before each street with the number of streets still to go.
+// Called with the number of streets still to go, as a pass taking the streets one by one would call it before
+// each street, at least whenever that number is a multiple of `step`.
 using StreetsToGo = std::function<void(long remaining)>;
 
-// The streets' name numbers must lie below `name_count` wherever the street is not deleted.
+// The streets' name numbers must lie below `name_count` wherever the street is not deleted. The streets are
+// shared among the cores in runs, and the chains of each run are joined to those of the runs before it.
 [[nodiscard]] NameIndex build_name_index(const StreetFile& streets, std::int32_t street_count, std::int32_t name_count,
-                                         std::int16_t threshold, const StreetsToGo& to_go);
+                                         std::int16_t threshold, long step, const StreetsToGo& to_go);

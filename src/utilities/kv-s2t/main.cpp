@@ -1,12 +1,14 @@
 // KV-S2T: writes the streets, addresses and names of a street file set as a pair of text exchange files.
 //
-// Both texts are built in memory and put in place together, so a failed write leaves old text files of
-// that name whole.
+// The street text is written beside its target as the cores make its lines, the name text once it is made,
+// and both are put in place together, so a failed write leaves old text files of that name whole.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mapdata/format/street_files.h"
@@ -17,6 +19,7 @@
 #include "utilities/common/arguments.h"
 #include "utilities/common/console.h"
 #include "utilities/common/failure.h"
+#include "utilities/common/parallel_work.h"
 #include "utilities/common/set_input.h"
 #include "utilities/common/text_exchange.h"
 #include "utilities/kv-s2t/set_text.h"
@@ -25,9 +28,6 @@ namespace {
 
 constexpr long COUNTDOWN_STEP = 100;
 constexpr std::string_view OUTPUT_TEXT_ERROR = "\nError writing output text.";
-
-// Room reserved per street line: a little more than a line of a real city takes.
-constexpr size_t STREET_LINE_ROOM = 64;
 
 void show_usage() {
     say("\n\nThis utility translates a STREET file set (V3.0) into two text files.");
@@ -100,21 +100,87 @@ std::vector<std::uint8_t> in_text_mode(std::string_view text) {
     return bytes;
 }
 
-std::vector<std::uint8_t> street_text_file(const InputSet& set) {
+// The .tx1 as it is made: its file is begun with its first bytes and takes the others in order. A failure
+// is kept to be told once the .tx2 is made too, as it would be told had the whole text been made first.
+class StreetTextFile {
+public:
+    StreetTextFile(FileReplacement& replacement, std::string path) : replacement_(replacement), path_(std::move(path)) {}
+
+    void write(std::span<const std::uint8_t> bytes) {
+        if (failed_) return;
+        if (!stage_) stage_ = replacement_.begin_stage(path_);
+        failed_ = !stage_ || !replacement_.stage_piece(*stage_, bytes);
+        if (failed_) failed_while_writing_ = replacement_.failed_while_writing();
+    }
+
+    // False, with what stage() would tell, when the file could not be made or written whole.
+    [[nodiscard]] bool end() {
+        if (!stage_ && !failed_) write({});
+        if (!failed_ && !replacement_.end_stage(*stage_)) {
+            failed_ = true;
+            failed_while_writing_ = replacement_.failed_while_writing();
+        }
+        return !failed_;
+    }
+    [[nodiscard]] bool failed_while_writing() const { return failed_while_writing_; }
+
+private:
+    FileReplacement& replacement_;
+    std::string path_;
+    std::optional<size_t> stage_;
+    bool failed_ = false;
+    bool failed_while_writing_ = false;
+};
+
+// The street lines are made in runs on the cores, a batch of runs at a time, each run's lines in text mode
+// in a room of its own; this thread writes a batch while the cores make the next.
+constexpr size_t RUN_STREETS = 8192;
+constexpr size_t RUNS_PER_BATCH = 2 * MAX_WORK_THREADS;
+
+void write_street_text(const InputSet& set, StreetTextFile& file) {
     const StreetTextCounts counts = street_text_counts(set.streets, set.header);
-    std::string text = street_text_header(set.header, counts);
-    text.reserve(text.size() + static_cast<size_t>(counts.street_max) * STREET_LINE_ROOM);
+    const std::vector<std::uint8_t> header = in_text_mode(street_text_header(set.header, counts));
     say("\n");
     const Countdown countdown(COUNTDOWN_STEP);
     const std::int32_t street_max = set.header.street_max;
+    SharedCountdown to_go(long{street_max} + 1, COUNTDOWN_STEP,
+                          [&](long remaining) { countdown.show("writing .TX1 [%ld] ", remaining); });
     const AddressFile* addresses = set.addresses ? &*set.addresses : nullptr;
-    for (std::int32_t i = 0; i < street_max; ++i) {
-        countdown.show("writing .TX1 [%ld] ", long{street_max - i});
-        const StreetRecord street = decode_street_record(set.streets.record(static_cast<size_t>(i)));
-        if (!street.deleted()) append_street_text_line(text, street, address_of_street(addresses, i));
+    const auto streets = static_cast<size_t>(street_max);
+    const size_t runs = (streets + RUN_STREETS - 1) / RUN_STREETS;
+    std::vector<std::vector<std::uint8_t>> made(RUNS_PER_BATCH);
+    std::vector<std::vector<std::uint8_t>> made_before(RUNS_PER_BATCH);
+    size_t runs_before = 0;
+    const auto write_batch_before = [&] {
+        for (size_t r = 0; r < runs_before; ++r) file.write(made_before[r]);
+    };
+    for (size_t first = 0; first < runs; first += RUNS_PER_BATCH) {
+        const size_t count = std::min(RUNS_PER_BATCH, runs - first);
+        run_in_parallel_beside(
+            count,
+            [&](size_t r) {
+                std::vector<std::uint8_t>& bytes = made[r];
+                bytes.clear();
+                if (first + r == 0) bytes = header;
+                const size_t begin = (first + r) * RUN_STREETS;
+                const size_t end = std::min(streets, begin + RUN_STREETS);
+                std::string line;
+                for (size_t i = begin; i < end; ++i) {
+                    const StreetRecord street = decode_street_record(set.streets.record(i));
+                    if (street.deleted()) continue;
+                    line.clear();
+                    append_street_text_line(line, street, address_of_street(addresses, static_cast<std::int32_t>(i)));
+                    append_text_mode(bytes, line);
+                }
+                to_go.count_down(static_cast<long>(end - begin));
+            },
+            write_batch_before);
+        made.swap(made_before);
+        runs_before = count;
     }
+    write_batch_before();
+    if (runs == 0) file.write(header);
     countdown.close("writing .TX1 [done] ");
-    return in_text_mode(text);
 }
 
 std::vector<std::uint8_t> name_text_file(const InputSet& set) {
@@ -132,11 +198,14 @@ std::vector<std::uint8_t> name_text_file(const InputSet& set) {
 
 // A text file that could not be made at all was not created; one that could not be written whole is the
 // output text error.
+void end_with_text_file_error(bool failed_while_writing, std::string_view label) {
+    if (!failed_while_writing) fatal_file_error(label);
+    fail_with(OUTPUT_TEXT_ERROR);
+}
+
 void stage_text_file(FileReplacement& replacement, const std::string& path, std::span<const std::uint8_t> text,
                      std::string_view label) {
-    if (replacement.stage(path, text)) return;
-    if (!replacement.failed_while_writing()) fatal_file_error(label);
-    fail_with(OUTPUT_TEXT_ERROR);
+    if (!replacement.stage(path, text)) end_with_text_file_error(replacement.failed_while_writing(), label);
 }
 
 }  // namespace
@@ -158,11 +227,12 @@ int main(int argc, char** argv) {
     const std::string name_text_path = output + ".tx2";
     check_outputs_can_be_created(street_text_path, name_text_path);
 
-    const std::vector<std::uint8_t> street_text = street_text_file(set);
-    const std::vector<std::uint8_t> name_text = name_text_file(set);
     FileReplacement replacement;
     replacement.set_keystone(street_text_path);
-    stage_text_file(replacement, street_text_path, street_text, "(.TX1 output file )");
+    StreetTextFile street_text(replacement, street_text_path);
+    write_street_text(set, street_text);
+    const std::vector<std::uint8_t> name_text = name_text_file(set);
+    if (!street_text.end()) end_with_text_file_error(street_text.failed_while_writing(), "(.TX1 output file )");
     stage_text_file(replacement, name_text_path, name_text, "(.TX2 output file )");
     if (!replacement.commit()) fail_with(OUTPUT_TEXT_ERROR);
     say("\nComplete.\n");

@@ -1,14 +1,22 @@
 #include "utilities/kv-s2t/set_text.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "utilities/common/parallel_work.h"
 
 namespace {
 
+// Counted on the cores, a chunk each.
 std::int32_t count_streets_kept(const StreetFile& streets, std::int32_t first, std::int32_t end) {
-    std::int32_t kept = 0;
-    for (std::int32_t i = first; i < end; ++i)
-        if (!decode_street_record(streets.record(static_cast<size_t>(i))).deleted()) ++kept;
-    return kept;
+    const std::vector<WorkChunk> chunks = work_chunks(static_cast<size_t>(std::max(end - first, 0)));
+    std::vector<std::int32_t> kept(chunks.size(), 0);
+    run_in_parallel(chunks.size(), [&](size_t c) {
+        for (size_t i = chunks[c].begin; i < chunks[c].end; ++i)
+            if (!decode_street_record(streets.record(static_cast<size_t>(first) + i)).deleted()) ++kept[c];
+    });
+    return std::accumulate(kept.begin(), kept.end(), std::int32_t{0});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // search of the map program finds them, and the others follow; deleted streets are dropped.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files/file_io.h"
@@ -34,16 +35,19 @@ void show_usage() {
 }
 
 // A street count that the .kv1 cannot back is a failed read of that file.
+// The .kv2 is read while the cores find where each street goes; either file that fails fails as the input.
 SortInput load_sort_input(const std::string& base, bool with_addresses) {
     SortInput input;
     input.streets = load_record_file_or_fail<STREET_RECORD_SIZE>(set_file_path(base, SetFile::Streets), INPUT_LABEL);
-    const std::string addresses = set_file_path(base, SetFile::Addresses);
-    if (with_addresses) input.addresses = load_record_file_or_fail<ADDRESS_RECORD_SIZE>(addresses, INPUT_LABEL);
     const StreetFileHeader header = decode_street_file_header(input.streets.header());
     if (!street_count_is_sound(header, input.streets)) fatal_file_error(INPUT_LABEL);
     input.street_count = header.street_max;
-    input.parts = street_parts(input.streets, input.street_count);
-    if (input.addresses) clean_address_records(*input.addresses, input.street_count);
+    LoadedFile<ADDRESS_RECORD_SIZE> addresses;
+    input.parts = street_parts(input.streets, input.street_count, [&] {
+        if (with_addresses) addresses = load_record_file<ADDRESS_RECORD_SIZE>(set_file_path(base, SetFile::Addresses));
+    });
+    if (with_addresses && !addresses.file) fatal_file_error(INPUT_LABEL);
+    if (with_addresses) input.addresses = std::move(*addresses.file);
     return input;
 }
 
@@ -67,30 +71,35 @@ void check_outputs_can_be_created(const std::string& in_base, const std::string&
     }
 }
 
-SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> keys) {
+// The .kv1 goes to its staged file as its blocks are made, then the .kv2; neither is ever held whole.
+SortOutput write_output_passes(const SortInput& input, std::span<const SortKey> keys,
+                               StreamedSetReplacement& replacement) {
     say("\nWriting the output street files...\n");
-    SortOutput output = start_sort_output(input);
+    const SortOutput output = start_sort_output(input);
     const auto records = static_cast<size_t>(input.street_count);
+    const OutputReady ready = [&](SetFile file, std::span<const std::uint8_t> bytes) { replacement.append(file, bytes); };
     {
         const Countdown countdown(PASS_STEP);
         SharedCountdown keys_to_go(pass_countdown_start(records), PASS_STEP,
                                    [&](long to_go) { countdown.show("writing sorted streets  [%ld]   ", to_go); });
-        write_sorted_streets(input, keys, output, keys_to_go);
+        write_streets(input, keys, output, keys_to_go, ready);
+        write_sorted_addresses(input, keys, output, ready);
         countdown.close("writing sorted streets  [done]      ");
     }
     say("\n");
     const Countdown countdown(PASS_STEP);
     SharedCountdown streets_to_go(pass_countdown_start(records), PASS_STEP,
                                   [&](long to_go) { countdown.show("writing unsorted streets  [%ld]   ", to_go); });
-    write_unsorted_streets(input, output, streets_to_go);
+    write_unsorted_addresses(input, output, streets_to_go, ready);
     countdown.close("writing unsorted streets  [done]      ");
     return output;
 }
 
-// The output set's name index described the streets it had before, so it goes with them.
-void replace_output_set(const std::string& out_base, const SortOutput& output) {
-    const NewSetFile files[] = {{SetFile::Streets, output.streets.bytes()}, {SetFile::Addresses, output.addresses.bytes()}};
-    if (replace_set_without_name_index(out_base, files)) fatal_file_error(OUTPUT_LABEL);
+// The output set's name index described the streets it had before, so it goes with them. Both files were
+// given whole as they were made.
+void replace_output_set(StreamedSetReplacement& replacement) {
+    const NewSetFile files[] = {{SetFile::Streets, {}}, {SetFile::Addresses, {}}};
+    if (replacement.commit(files)) fatal_file_error(OUTPUT_LABEL);
 }
 
 void show_totals(const SortOutput& output) {
@@ -121,8 +130,9 @@ int main(int argc, char** argv) {
     sort_keys_with_countdown(keys, input.street_count);
 
     check_outputs_can_be_created(in_base, out_base);
-    const SortOutput output = write_output_passes(input, keys);
-    replace_output_set(out_base, output);
+    StreamedSetReplacement replacement(out_base);
+    const SortOutput output = write_output_passes(input, keys, replacement);
+    replace_output_set(replacement);
     show_totals(output);
     say("\nComplete.\n");
     say("\n*** Note: You must rerun KV-INDEX before using the output file. ***\n");

@@ -60,6 +60,7 @@ struct TextSet {
     OutputBytes streets;
     OutputBytes addresses;
     NameFile names;
+    size_t streets_given = 0;  // the bytes of the .kv1 written as they were made
 };
 
 // The size of a text file, which bounds the records that it can hold.
@@ -113,12 +114,24 @@ TextSet new_text_set(const StreetFileHeader& street_header, std::int32_t name_ma
     fail_with(text_format("\nError reading input text at line: %ld.", error.line_number));
 }
 
-void translate_street_lines(TextFileReader& file, long first_line_number, std::int32_t street_max, TextSet& set) {
+// The .kv1 is written as its records are made, while the cores parse the lines after them.
+void translate_street_lines(TextFileReader& file, long first_line_number, std::int32_t street_max, TextSet& set,
+                            StreamedSetReplacement& replacement) {
     const Countdown countdown(COUNTDOWN_STEP);
     const std::optional<StreetLineError> error = translate_street_lines(
         file, first_line_number, street_max, set.streets.bytes().subspan(HEADER_SIZE),
         set.addresses.bytes().subspan(HEADER_SIZE),
-        [&](std::int32_t k) { countdown.show("writing streets [%5ld] ", long{street_max - k}); });
+        [&](std::int32_t first, std::int32_t end) {
+            // Only a multiple of the step is shown.
+            for (long k = first + (street_max - first) % COUNTDOWN_STEP; k < end; k += COUNTDOWN_STEP)
+                countdown.show("writing streets [%5ld] ", long{street_max} - k);
+        },
+        [&](std::int32_t first, std::int32_t end) {
+            const size_t from = first == 0 ? 0 : HEADER_SIZE + static_cast<size_t>(first) * STREET_RECORD_SIZE;
+            const size_t to = HEADER_SIZE + static_cast<size_t>(end) * STREET_RECORD_SIZE;
+            replacement.append(SetFile::Streets, std::as_const(set.streets).bytes().subspan(from, to - from));
+            set.streets_given = to;
+        });
     if (error) street_line_error(*error);
     countdown.close("writing streets [ done]    ");
 }
@@ -138,11 +151,11 @@ void translate_name_lines(TextLineReader& lines, std::int32_t name_max, TextSet&
 
 // Puts the new files in place together; the old set's name index no longer fits them and goes with them.
 // A failure is told by the label of its file; the name index counts as part of the .kv1.
-void write_set(const std::string& base, const OutputSet& output, const TextSet& set) {
-    const NewSetFile files[] = {{SetFile::Streets, std::as_const(set.streets).bytes()},
+void write_set(StreamedSetReplacement& replacement, const OutputSet& output, const TextSet& set) {
+    const NewSetFile files[] = {{SetFile::Streets, std::as_const(set.streets).bytes().subspan(set.streets_given)},
                                 {SetFile::Addresses, std::as_const(set.addresses).bytes()},
                                 {SetFile::Names, set.names.bytes()}};
-    const std::optional<SetReplacementFailure> failed = replace_set_without_name_index(base, files);
+    const std::optional<SetReplacementFailure> failed = replacement.commit(files);
     if (!failed) return;
     if (failed->file == SetFile::Addresses) fatal_file_error(output[1].label);
     if (failed->file == SetFile::Names) fatal_file_error(output[2].label);
@@ -178,11 +191,12 @@ int main(int argc, char** argv) {
     if (!name_max) text_error(name_lines);
 
     TextSet set = new_text_set(header, *name_max, text_file_size(input + ".tx2"));
+    StreamedSetReplacement replacement(base);
     say("\n");
-    translate_street_lines(street_file, street_lines.line_number() + 1, header.street_max, set);
+    translate_street_lines(street_file, street_lines.line_number() + 1, header.street_max, set, replacement);
     say("\n");
     translate_name_lines(name_lines, *name_max, set);
-    write_set(base, output, set);
+    write_set(replacement, output, set);
     say("\nComplete.\n");
     end_program(0);
 }

@@ -11,8 +11,9 @@
 
 namespace {
 
-// A block holds some tens of thousands of lines: enough to keep every core busy, little enough to be held.
-constexpr size_t BLOCK_BYTES = size_t{4} << 20;
+// A block holds some ten thousand lines: enough to keep every core busy, little enough to stay in the
+// processor's caches from its reading to its parsing.
+constexpr size_t BLOCK_BYTES = size_t{1} << 20;
 // A piece is parsed by one task; smaller blocks are cut into fewer pieces.
 constexpr size_t SMALLEST_PIECE = 64 << 10;
 constexpr size_t PIECES_PER_THREAD = 4;
@@ -53,13 +54,33 @@ std::string line_as_read(const TextLine& line) {
     return reader.next_line() ? reader.line_as_read() : std::string();
 }
 
-std::int32_t count_lines(const char* begin, const char* end) {
-    std::int32_t lines = 0;
-    for (const char* at = begin; at < end; ++lines) {
-        const void* lf = std::memchr(at, '\n', static_cast<size_t>(end - at));
-        at = lf ? static_cast<const char*>(lf) + 1 : end;
+// The lines of bytes that hold `line_ends` LFs: a last line without one counts too.
+std::int32_t lines_of(size_t line_ends, const char* begin, const char* end) {
+    return static_cast<std::int32_t>(line_ends) + (end > begin && end[-1] != '\n' ? 1 : 0);
+}
+
+// The LFs of the bytes, and whether a Ctrl-Z is among them, in one pass that the compiler makes wide: the
+// bytes are counted in runs short enough for a byte to hold their count.
+struct ByteCounts {
+    size_t line_ends = 0;
+    bool end_of_text = false;
+};
+
+ByteCounts count_bytes(const char* begin, const char* end) {
+    constexpr std::ptrdiff_t RUN = 255;
+    size_t line_ends = 0;
+    unsigned char end_of_text = 0;
+    for (const char* run = begin; run < end;) {
+        const char* run_end = run + std::min(RUN, end - run);
+        unsigned char run_line_ends = 0;
+        for (const char* at = run; at < run_end; ++at) {
+            run_line_ends = static_cast<unsigned char>(run_line_ends + (*at == '\n'));
+            end_of_text = static_cast<unsigned char>(end_of_text | (*at == END_OF_TEXT));
+        }
+        line_ends += run_line_ends;
+        run = run_end;
     }
-    return lines;
+    return {line_ends, end_of_text != 0};
 }
 
 // The block cut at line ends into pieces of about equal size.
@@ -78,6 +99,30 @@ std::vector<Piece> cut_into_pieces(char* begin, char* end) {
         start = cut;
     }
     return pieces;
+}
+
+// A block of lines cut into pieces, each with its lines counted; a Ctrl-Z ends the text, and the block, in the
+// piece that holds the first.
+struct Block {
+    std::vector<Piece> pieces;
+    bool text_ends = false;
+};
+
+Block cut_block(std::span<char> lines) {
+    Block block{cut_into_pieces(lines.data(), lines.data() + lines.size())};
+    for (size_t p = 0; p < block.pieces.size(); ++p) {
+        Piece& piece = block.pieces[p];
+        const ByteCounts counts = count_bytes(piece.begin, piece.end);
+        if (counts.end_of_text) {
+            piece.end = static_cast<char*>(std::memchr(piece.begin, END_OF_TEXT, static_cast<size_t>(piece.end - piece.begin)));
+            block.pieces.resize(p + 1);
+            block.text_ends = true;
+            piece.lines = lines_of(static_cast<size_t>(std::count(piece.begin, piece.end, '\n')), piece.begin, piece.end);
+        } else {
+            piece.lines = lines_of(counts.line_ends, piece.begin, piece.end);
+        }
+    }
+    return block;
 }
 
 // The lines of a piece, parsed into their records; the first line that could not be read, if any, with its
@@ -107,38 +152,53 @@ std::optional<PieceFailure> parse_piece(const Piece& piece, std::span<std::uint8
 std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long first_line_number,
                                                       std::int32_t street_max, std::span<std::uint8_t> streets,
                                                       std::span<std::uint8_t> addresses,
-                                                      const std::function<void(std::int32_t)>& on_line) {
+                                                      const std::function<void(std::int32_t, std::int32_t)>& on_lines,
+                                                      const std::function<void(std::int32_t, std::int32_t)>& on_records) {
     std::int32_t done = 0;
-    bool text_ended = false;
+    std::int32_t given = 0;  // the lines whose records went to on_records
+    const auto give_records = [&] {
+        if (given < done) on_records(given, done);
+        given = done;
+    };
+    // Each block is read and cut while the cores parse the one before it.
+    std::optional<Block> block;
+    if (street_max > 0)
+        if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES)) block = cut_block(*lines);
     while (done < street_max) {
-        const std::optional<std::span<char>> block = text_ended ? std::nullopt : file.next_raw_lines(BLOCK_BYTES);
         if (!block) {
-            on_line(done);
+            on_lines(done, done + 1);
             return StreetLineError{first_line_number + done, ""};
         }
-        char* begin = block->data();
-        char* end = begin + block->size();
-        if (char* stop = static_cast<char*>(std::memchr(begin, END_OF_TEXT, block->size()))) {
-            end = stop;
-            text_ended = true;
-        }
-        std::vector<Piece> pieces = cut_into_pieces(begin, end);
-        run_in_parallel(pieces.size(), [&](size_t p) { pieces[p].lines = count_lines(pieces[p].begin, pieces[p].end); });
+        std::vector<Piece>& pieces = block->pieces;
         std::int32_t next = done;
         for (Piece& piece : pieces) {
             piece.first_line = next;
             piece.lines = std::min(piece.lines, street_max - next);
             next += piece.lines;
         }
+        // The first task gives the records of the block before.
         std::vector<std::optional<PieceFailure>> failed(pieces.size());
-        run_in_parallel(pieces.size(), [&](size_t p) { failed[p] = parse_piece(pieces[p], streets, addresses); });
+        std::optional<Block> following;
+        run_in_parallel_beside(
+            pieces.size() + 1,
+            [&](size_t task) {
+                if (task == 0) give_records();
+                else failed[task - 1] = parse_piece(pieces[task - 1], streets, addresses);
+            },
+            [&] {
+                if (block->text_ends || next >= street_max) return;
+                if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES))
+                    following = cut_block(*lines);
+            });
         for (const std::optional<PieceFailure>& failure : failed) {
             if (!failure) continue;
-            for (std::int32_t k = done; k <= failure->line; ++k) on_line(k);
+            on_lines(done, failure->line + 1);
             return StreetLineError{first_line_number + failure->line, failure->line_as_read};
         }
-        for (std::int32_t k = done; k < next; ++k) on_line(k);
+        on_lines(done, next);
         done = next;
+        block = std::move(following);
     }
+    give_records();
     return std::nullopt;
 }

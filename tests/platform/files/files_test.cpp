@@ -120,6 +120,34 @@ TEST_F(TextFile, GivesTheLinesAsTextModeReadsThemAcrossEveryPieceOfTheFile) {
     EXPECT_EQ(missing.open("nowhere.txt"), ReadStatus::NotFound);
 }
 
+// The lines of one call stay as they were while the next call reads on, so that they can be worked on
+// meanwhile; together the calls give the whole file, each ending at a line end but the last.
+TEST_F(TextFile, KeepsTheRawLinesGivenLastWhileTheNextAreRead) {
+    std::string text;
+    for (int i = 0; text.size() < 5 * (size_t{1} << 20); ++i) text += "line " + std::to_string(i) + "\r\n";
+    text += "last";
+    folder_.write_text("raw.txt", text);
+    TextFileReader reader;
+    ASSERT_EQ(reader.open("raw.txt"), ReadStatus::Ok);
+    std::string joined;
+    std::optional<std::span<char>> previous;
+    std::string previous_text;
+    for (;;) {
+        const std::optional<std::span<char>> lines = reader.next_raw_lines(size_t{1} << 20);
+        if (previous) {
+            EXPECT_EQ(std::string(previous->data(), previous->size()), previous_text);
+        }
+        if (!lines) break;
+        previous = lines;
+        previous_text.assign(lines->data(), lines->size());
+        joined += previous_text;
+        if (joined.size() < text.size()) {
+            EXPECT_EQ(previous_text.back(), '\n');
+        }
+    }
+    EXPECT_EQ(joined, text);
+}
+
 using Replacement = InFolder;
 
 TEST_F(Replacement, PutsTheWholeGroupInPlaceAndRemovesWhatItNoLongerHas) {
@@ -190,6 +218,13 @@ TEST_F(Replacement, ReadsWholeFilesAndTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.bytes.size(), 200000u);
     EXPECT_EQ(read_whole_file("b.txt").status, ReadStatus::NotFound);
+    // A large file is read in parts at once; each part lands in its place, up to an odd last byte.
+    std::string large(9 * (size_t{1} << 20) + 4097, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 131) >> 12);
+    folder_.write_text("large.kv2", large);
+    const FileContents large_read = read_whole_file("large.kv2");
+    EXPECT_EQ(large_read.status, ReadStatus::Ok);
+    EXPECT_TRUE(std::string(large_read.bytes.begin(), large_read.bytes.end()) == large);
     std::filesystem::create_directory("folder");
     EXPECT_EQ(read_whole_file("folder").status, ReadStatus::Failed);
 }

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <numeric>
+#include <thread>
+#include <vector>
 
 TEST(ParallelWork, RunsEveryTaskOnce) {
     for (const size_t count : {size_t{0}, size_t{1}, size_t{3}, size_t{1000}}) {
@@ -11,6 +13,27 @@ TEST(ParallelWork, RunsEveryTaskOnce) {
         run_in_parallel(count, [&](size_t task) { ++runs[task]; });
         for (size_t task = 0; task < count; ++task) EXPECT_EQ(runs[task], 1) << count << " tasks";
     }
+}
+
+// The work beside a pass runs once on the calling thread; passes follow each other on the same helpers, and
+// a pass that a task starts runs too.
+TEST(ParallelWork, RunsTheWorkBesideOnThisThreadAndPassesStartedInsideTasks) {
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int pass = 0; pass < 50; ++pass) {
+        std::vector<std::atomic<int>> runs(40);
+        int beside = 0;
+        run_in_parallel_beside(
+            runs.size(), [&](size_t task) { ++runs[task]; },
+            [&] {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                ++beside;
+            });
+        EXPECT_EQ(beside, 1);
+        for (const std::atomic<int>& run : runs) EXPECT_EQ(run, 1) << "pass " << pass;
+    }
+    std::atomic<int> inner{0};
+    run_in_parallel(8, [&](size_t) { run_in_parallel(5, [&](size_t) { ++inner; }); });
+    EXPECT_EQ(inner, 40);
 }
 
 TEST(ParallelWork, CutsItemsIntoChunksThatCoverThemOnce) {

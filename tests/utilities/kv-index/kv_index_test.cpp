@@ -88,6 +88,43 @@ TEST(KvIndex, HoldsTheStreetCountOfANameAt32000) {
     EXPECT_EQ(folder.read("big.KV4"), kv4_bytes({{-2, 32099}}));
 }
 
+// A set large enough to be shared among the cores in several runs: the chains and the counts of every name
+// run on across the runs' ends as one pass through the streets gives them, for names found in every run, in
+// some runs only, and in one street only.
+TEST(KvIndex, ChainsNamesAcrossTheRunsOfALargeSet) {
+    constexpr std::int32_t STREETS = 300000;
+    constexpr std::int32_t NAMES = 62;
+    std::vector<StreetBytes> streets;
+    for (std::int32_t i = 0; i < STREETS; ++i) {
+        const std::int32_t name = i == 250001 ? 61 : i % 3 == 0 ? 0 : 1 + (i / 7000) % 60;
+        streets.push_back(i % 97 == 0 ? deleted_street(name) : StreetBytes{1, 1, 2, 2, name});
+    }
+    std::vector<std::int32_t> next(STREETS, -1);
+    std::vector<std::pair<std::int32_t, std::int32_t>> entries(NAMES, {-1, -1});
+    std::vector<std::int32_t> counts(NAMES, 0);
+    for (std::int32_t i = 0; i < STREETS; ++i) {
+        if (i % 97 == 0) continue;
+        auto& [first, last] = entries[static_cast<size_t>(streets[static_cast<size_t>(i)].name)];
+        if (first < 0) first = i;
+        else next[static_cast<size_t>(last)] = i;
+        last = i;
+        ++counts[static_cast<size_t>(streets[static_cast<size_t>(i)].name)];
+    }
+    ASSERT_GT(counts[0], 32001);
+    TestFolder folder;
+    folder.write("large.kv1", kv1_bytes(streets));
+    folder.write("large.kv2", kv2_bytes({}));
+    folder.write("large.kv3", kv3_bytes(std::vector<std::string>(NAMES, "ROAD")));
+    EXPECT_EQ(run_program("kv-index", {"large", "/T=32000"}, folder.path()).status, 0);
+    EXPECT_EQ(folder.read("large.KV4"), kv4_bytes(entries));
+    EXPECT_EQ(folder.read("large.KV5"), kv5_bytes(next));
+    // Name 0 has more streets than the count holds, and more than 30001 only with those of every run.
+    EXPECT_EQ(run_program("kv-index", {"large", "/T=30000"}, folder.path()).status, 0);
+    entries[0].first = -2;
+    EXPECT_EQ(folder.read("large.KV4"), kv4_bytes(entries));
+    EXPECT_EQ(folder.read("large.KV5"), kv5_bytes(next));
+}
+
 TEST(KvIndex, IndexesASetWithoutStreets) {
     TestFolder folder;
     folder.write("new.kv1", kv1_bytes({}));

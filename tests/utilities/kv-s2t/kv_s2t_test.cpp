@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/program_run.h"
 #include "support/set_bytes.h"
@@ -62,6 +64,33 @@ TEST(KvS2t, WritesTheStreetsThatAreNotDeletedWithCountsThatAgree) {
                                 "\nComplete.\n");
     EXPECT_EQ(folder.read_text("text.tx1"), town_tx1("1 9 2 10 N . 1234 94110", "0 0 0 0 . . . ."));
     EXPECT_EQ(folder.read_text("text.tx2"), TOWN_TX2);
+}
+
+// A set large enough that its lines are made in many runs on the cores, written a batch of runs at a time:
+// every line stands in the place of its street, whichever run made it.
+TEST(KvS2t, WritesTheLinesOfALargeSetInTheOrderOfItsStreets) {
+    constexpr int STREETS = 300000;
+    std::vector<StreetBytes> streets;
+    std::vector<AddressBytes> addresses;
+    std::string expected;
+    for (int i = 0; i < STREETS; ++i) {
+        const bool deleted = i % 101 == 0;
+        streets.push_back({i % 30000, i / 30000, 1, 2, i, 3, 0, 3, 0, 0, deleted});
+        addresses.push_back({.left_a = i % 7});
+        if (!deleted)
+            expected += std::to_string(i % 30000) + " " + std::to_string(i / 30000) + " 1 2\t" + std::to_string(i) +
+                        "\t3 0 3 0 0\t" + std::to_string(i % 7) + " 0 0 0 . . . .\r\n";
+    }
+    TestFolder folder;
+    folder.write("large.kv1", kv1_bytes(streets));
+    folder.write("large.kv2", kv2_bytes(addresses));
+    folder.write("large.kv3", kv3_bytes({"ROAD"}));
+    const ProgramRun run = run_program("kv-s2t", {"large", "text"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = folder.read_text("text.tx1");
+    size_t lines_at = 0;
+    for (long line = 0; line < 6; ++line) lines_at = text.find("\r\n", lines_at) + 2;
+    EXPECT_TRUE(text.substr(lines_at) == expected);
 }
 
 TEST(KvS2t, GivesEveryStreetTheEmptyAddressWithoutAnAddressFile) {

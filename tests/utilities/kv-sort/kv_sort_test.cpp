@@ -78,17 +78,20 @@ TEST(KvSort, WritesTheShortStreetsInKeyOrderThenTheRestWithTheirAddresses) {
 }
 
 // The sorted part in key order, each street with its address record; the streets of one key in any order.
-// Few distinct keys, so that many streets share each.
-TEST(KvSort, OrdersARandomSetByKeyWithEachStreetsAddress) {
+namespace {
+
+// Few distinct keys, so that many streets share each. The large set is written a block at a time.
+void expect_random_set_ordered_by_key(int street_count) {
     std::mt19937 random(11);
     const int spans[] = {0, 3, -40, 99, -99, 100, -100, 700};
+    const int with_address = street_count - 50;
     std::vector<StreetBytes> streets;
     std::vector<AddressBytes> addresses;
-    for (int i = 0; i < 700; ++i) {
+    for (int i = 0; i < street_count; ++i) {
         const int ya = 1000 + static_cast<int>(random() % 6);
         const int yb = ya + spans[random() % 8];
         streets.push_back({i % 50 + 1, ya, i % 50 + 2, yb, i, i % 16, 0, 3, 0, 0, random() % 9 == 0});
-        if (i < 650) addresses.push_back({.left_a = i});
+        if (i < with_address) addresses.push_back({.left_a = i});
     }
     // A street and its address as the output holds them, and the sort key of the street.
     using Placed = std::pair<int, Bytes>;
@@ -100,7 +103,8 @@ TEST(KvSort, OrdersARandomSetByKeyWithEachStreetsAddress) {
     std::vector<AddressBytes> unsorted_addresses;
     for (size_t i = 0; i < streets.size(); ++i) {
         const StreetBytes& street = streets[i];
-        const AddressBytes address = i < 650 ? AddressBytes{.left_a = static_cast<int>(i)} : AddressBytes{};
+        const AddressBytes address =
+            static_cast<int>(i) < with_address ? AddressBytes{.left_a = static_cast<int>(i)} : AddressBytes{};
         if (street.deleted) continue;
         if (std::abs(street.yb - street.ya) < 100) {
             expected_sorted.push_back(placed(street, address));
@@ -141,6 +145,13 @@ TEST(KvSort, OrdersARandomSetByKeyWithEachStreetsAddress) {
               Bytes(tail_streets.begin() + 300, tail_streets.end()));
     EXPECT_EQ(Bytes(kv2.begin() + 300 + 34 * static_cast<std::ptrdiff_t>(sorted), kv2.end()),
               Bytes(tail_addresses.begin() + 300, tail_addresses.end()));
+}
+
+}  // namespace
+
+TEST(KvSort, OrdersARandomSetByKeyWithEachStreetsAddress) {
+    expect_random_set_ordered_by_key(700);
+    expect_random_set_ordered_by_key(400000);
 }
 
 // A text that cleaning would change is cleaned, whatever hides behind its NUL or fills its field; one that
