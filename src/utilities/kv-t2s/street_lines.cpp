@@ -13,7 +13,10 @@ namespace {
 
 // A block holds some ten thousand lines: enough to keep every core busy, little enough to stay in the
 // processor's caches from its reading to its parsing.
-constexpr size_t BLOCK_BYTES = size_t{1} << 20;
+constexpr size_t BLOCK_BYTES = size_t{2} << 20;
+// The next block is read in pieces by the cores while they parse this one: one thread alone reads too slowly
+// to keep up with them.
+constexpr size_t READS_PER_BLOCK = 8;
 // A piece is parsed by one task; smaller blocks are cut into fewer pieces.
 constexpr size_t SMALLEST_PIECE = 64 << 10;
 constexpr size_t PIECES_PER_THREAD = 4;
@@ -160,10 +163,17 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
         if (given < done) on_records(given, done);
         given = done;
     };
-    // Each block is read and cut while the cores parse the one before it.
+    // Each block is read while the cores parse the one before it.
+    const auto read_block = [&]() -> std::optional<Block> {
+        const std::optional<std::span<char>> lines = file.finish_raw_lines();
+        return lines ? std::optional<Block>(cut_block(*lines)) : std::nullopt;
+    };
     std::optional<Block> block;
-    if (street_max > 0)
-        if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES)) block = cut_block(*lines);
+    if (street_max > 0) {
+        const size_t reads = file.plan_raw_lines(BLOCK_BYTES, READS_PER_BLOCK);
+        run_in_parallel(reads, [&](size_t task) { file.read_raw_piece(task); });
+        block = read_block();
+    }
     while (done < street_max) {
         if (!block) {
             on_lines(done, done + 1);
@@ -176,20 +186,16 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
             piece.lines = std::min(piece.lines, street_max - next);
             next += piece.lines;
         }
-        // The first task gives the records of the block before.
+        const bool read_on = !block->text_ends && next < street_max;
+        const size_t reads = read_on ? file.plan_raw_lines(BLOCK_BYTES, READS_PER_BLOCK) : 0;
+        // The first task gives the records of the block before, the reads come next.
         std::vector<std::optional<PieceFailure>> failed(pieces.size());
-        std::optional<Block> following;
-        run_in_parallel_beside(
-            pieces.size() + 1,
-            [&](size_t task) {
-                if (task == 0) give_records();
-                else failed[task - 1] = parse_piece(pieces[task - 1], streets, addresses);
-            },
-            [&] {
-                if (block->text_ends || next >= street_max) return;
-                if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES))
-                    following = cut_block(*lines);
-            });
+        run_in_parallel(1 + reads + pieces.size(), [&](size_t task) {
+            if (task == 0) give_records();
+            else if (task <= reads) file.read_raw_piece(task - 1);
+            else failed[task - 1 - reads] = parse_piece(pieces[task - 1 - reads], streets, addresses);
+        });
+        std::optional<Block> following = read_on ? read_block() : std::nullopt;
         for (const std::optional<PieceFailure>& failure : failed) {
             if (!failure) continue;
             on_lines(done, failure->line + 1);
