@@ -133,7 +133,9 @@ void FileReplacement::fail_open_stage(OpenStage& stage) {
 
 bool FileReplacement::stage_piece(size_t file, std::span<const std::uint8_t> bytes) {
     OpenStage& stage = open_stages_[file];
+    errno = 0;
     if (stage.fd < 0 || !write_all(stage.fd, stage.change.size, bytes)) {
+        failed_for_room_ = stage.fd >= 0 && (errno == ENOSPC || errno == EDQUOT);
         fail_open_stage(stage);
         return false;
     }

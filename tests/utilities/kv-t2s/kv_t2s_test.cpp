@@ -296,3 +296,48 @@ TEST(KvT2s, NamesTheOutputWhoseWriteFailedAndKeepsTheOldSet) {
         EXPECT_TRUE(folder.contents() == before) << c.injection;
     }
 }
+
+// The .kv1 and the .kv2 of a large text are written at once, a run of records of each in turn: here writes 1,
+// 5 and 8 go to the .kv1, 2 to 4, 6, 7 and 9 to the .kv2, 10 to the .kv3. A disk that is full from a write on
+// (to the writes that follow, not those of the message) is told of the .kv1, which one file after another
+// would fill first; one that fills at a piece of the .kv2 while the whole .kv1 fits is told of the .kv2; one
+// that fills at the .kv1 while the .kv2 took room frees that room and writes the files again one after
+// another, here with room for them all.
+TEST(KvT2s, TellsAFullDiskOfTheFileThatOneFileAfterAnotherWouldFill) {
+    constexpr int STREETS = 120000;
+    std::string text = dos_text({"Large", "0 " + std::to_string(STREETS) + " 1.0", "0 0 0 0", "0 0 0 0", "0", "."});
+    for (int i = 0; i < STREETS; ++i)
+        text += std::to_string(i % 30000) + " 7 1 2\t" + std::to_string(i) + "\t3 0 3 0 0\t1 2 3 4 N . 94110 .\r\n";
+    struct Case {
+        std::string injection;
+        std::string label;  // nothing when the set is made
+    };
+    const std::vector<Case> cases = {
+        {"write:error=ENOSPC:when=1", "(.KV1 output file )"},    {"write:error=ENOSPC:when=2..3", "(.KV1 output file )"},
+        {"write:error=ENOSPC:when=5..6", "(.KV1 output file )"}, {"write:error=ENOSPC:when=2", "(.KV2 output file )"},
+        {"write:error=ENOSPC:when=9", "(.KV2 output file )"},    {"write:error=ENOSPC:when=10", "(.KV3 output file )"},
+        {"write:error=ENOSPC:when=5", ""},
+    };
+    TestFolder made;
+    made.write_text("large.tx1", text);
+    made.write_text("large.tx2", "0\r\n");
+    ASSERT_EQ(run_program("kv-t2s", {"large", "city"}, made.path()).status, 0);
+    for (const Case& c : cases) {
+        TestFolder folder;
+        folder.write_text("large.tx1", text);
+        folder.write_text("large.tx2", "0\r\n");
+        write_old_set(folder);
+        const auto before = folder.contents();
+        const ProgramRun run = run_program("kv-t2s", {"large", "city"}, folder.path(),
+                                           {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection});
+        if (c.label.empty()) {
+            ASSERT_EQ(run.status, 0) << c.injection << run.err;
+            for (const std::string file : {"city.kv1", "city.kv2", "city.kv3"})
+                EXPECT_TRUE(folder.read(file) == made.read(file)) << c.injection << " " << file;
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.injection;
+        EXPECT_THAT(run.err, HasSubstr("\n*** 100 Read/Write Error on file: " + c.label + " ***\n")) << c.injection;
+        EXPECT_TRUE(folder.contents() == before) << c.injection;
+    }
+}
