@@ -1,6 +1,7 @@
 #include "platform/files/replacement.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/files/path.h"
 
@@ -53,6 +55,40 @@ bool write_all(int fd, std::uint64_t offset, std::span<const std::uint8_t> bytes
         done += static_cast<size_t>(wrote);
     }
     return true;
+}
+
+// Removes the files, those that are there (`present`) each on a thread of its own where one can be started:
+// freeing the room of a large file takes a while, and so the rooms are freed at once. True when every file
+// is gone or never was there.
+struct Removal {
+    const std::string* path = nullptr;
+    bool removed = false;
+};
+
+void* remove_on_thread(void* removal) {
+    Removal& file = *static_cast<Removal*>(removal);
+    file.removed = ::unlink(file.path->c_str()) == 0 || errno == ENOENT;
+    return nullptr;
+}
+
+bool remove_files_at_once(const std::vector<std::string>& paths, const std::vector<bool>& present) {
+    std::vector<Removal> removals(paths.size());
+    std::vector<pthread_t> threads;
+    std::vector<size_t> on_threads;
+    bool first_present = true;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        removals[i].path = &paths[i];
+        // The first file that is there is left to this thread.
+        if (!present[i] || std::exchange(first_present, false)) continue;
+        pthread_t thread;
+        if (::pthread_create(&thread, nullptr, remove_on_thread, &removals[i]) != 0) continue;
+        threads.push_back(thread);
+        on_threads.push_back(i);
+    }
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (std::find(on_threads.begin(), on_threads.end(), i) == on_threads.end()) remove_on_thread(&removals[i]);
+    for (const pthread_t thread : threads) ::pthread_join(thread, nullptr);
+    return std::all_of(removals.begin(), removals.end(), [](const Removal& r) { return r.removed; });
 }
 
 enum class Presence { Absent, Present, Unknown };
@@ -133,7 +169,9 @@ void FileReplacement::fail_open_stage(OpenStage& stage) {
 
 bool FileReplacement::stage_piece(size_t file, std::span<const std::uint8_t> bytes) {
     OpenStage& stage = open_stages_[file];
+    errno = 0;
     if (stage.fd < 0 || !write_all(stage.fd, stage.change.size, bytes)) {
+        failed_for_room_ = stage.fd >= 0 && (errno == ENOSPC || errno == EDQUOT);
         fail_open_stage(stage);
         return false;
     }
@@ -303,11 +341,14 @@ bool FileReplacement::commit() {
     // The new group stands; what is left is removing the old files, which cannot undo it. The journal goes
     // last, and stays where an old file could not be removed, so that the next program finishes the tidying;
     // should a crash forget the removals, the journal comes back with them and finishes them too.
-    bool tidy = true;
-    for (const Change& change : changes_) {
-        if (!change.staged.empty()) forget_staged_file(change.staged);
-        tidy = (::unlink(aside_path(change.host).c_str()) == 0 || errno == ENOENT) && tidy;
+    std::vector<std::string> old_files;
+    std::vector<bool> old_file_present;
+    for (const Step& step : steps) {
+        if (!step.change->staged.empty()) forget_staged_file(step.change->staged);
+        old_files.push_back(aside_path(step.change->host));
+        old_file_present.push_back(step.had_old);
     }
+    const bool tidy = remove_files_at_once(old_files, old_file_present);
     forget_staged_file(journal_.path());
     if (tidy) journal_.remove();
     else journal_.leave_for_next_program();

@@ -46,6 +46,8 @@ public:
     // True when the last failed stage() could make the new file but not write it whole (a full disk); false
     // when it could not make it at all.
     [[nodiscard]] bool failed_while_writing() const { return failed_while_writing_; }
+    // True when the last stage_piece() that failed found the disk full (or the user's share of it).
+    [[nodiscard]] bool failed_for_room() const { return failed_for_room_; }
 
     // The target is to be gone after commit (a file that is not there is no error). A target that could not
     // be told absent, or that is a folder, makes commit() fail.
@@ -87,6 +89,7 @@ private:
     std::string failed_target_;
     std::string unknown_target_;  // a removal whose target could not be told absent
     bool failed_while_writing_ = false;
+    bool failed_for_room_ = false;
     std::vector<std::string> settled_groups_;
     ReplacementJournal journal_;
 };

@@ -49,7 +49,7 @@ size_t TextFileReader::partial_line_size() const {
 // it grow. What is left moves to the front when the room behind it is too small.
 bool TextFileReader::read_more() {
     const size_t partial = partial_line_size();
-    if (partial == window_) window_ *= 2;
+    if (partial >= window_) window_ = std::max(window_ * 2, partial + 1);
     const size_t wanted = window_ - partial;
     if (end_ + wanted > buffer_.size()) {
         if (start_ > 0) {
@@ -60,7 +60,7 @@ bool TextFileReader::read_more() {
         if (end_ + wanted > buffer_.size()) buffer_.resize(end_ + wanted);
     }
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data() + end_, wanted);
+        const ssize_t got = ::pread(fd_, buffer_.data() + end_, wanted, static_cast<off_t>(offset_));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             failed_ = true;
@@ -73,30 +73,85 @@ bool TextFileReader::read_more() {
             return false;
         }
         end_ += static_cast<size_t>(got);
+        offset_ += static_cast<std::uint64_t>(got);
         return true;
     }
 }
 
-std::optional<std::span<char>> TextFileReader::next_raw_lines(size_t wanted) {
-    if (text_ended_ || failed_ || (fd_ < 0 && !file_ended_)) return std::nullopt;
-    // The lines given last stay where they are; what follows them goes to the front of the other buffer.
-    if (gave_raw_lines_) {
-        const size_t rest = end_ - start_;
-        if (spare_.size() < std::max(buffer_.size(), rest)) spare_.resize(std::max(buffer_.size(), rest));
-        std::memcpy(spare_.data(), buffer_.data() + start_, rest);
-        buffer_.swap(spare_);
-        start_ = 0;
-        end_ = rest;
-    }
-    while (!file_ended_ && end_ - start_ - partial_line_size() < wanted) {
-        if (!read_more() && failed_) break;
-    }
+void TextFileReader::keep_raw_lines_given() {
+    if (!gave_raw_lines_) return;
+    const size_t rest = end_ - start_;
+    if (spare_.size() < std::max(buffer_.size(), rest)) spare_.resize(std::max(buffer_.size(), rest));
+    std::memcpy(spare_.data(), buffer_.data() + start_, rest);
+    buffer_.swap(spare_);
+    start_ = 0;
+    end_ = rest;
+    gave_raw_lines_ = false;
+}
+
+std::optional<std::span<char>> TextFileReader::give_whole_lines() {
     const size_t whole = end_ - start_ - (file_ended_ && !failed_ ? 0 : partial_line_size());
     if (whole == 0) return std::nullopt;
     char* lines = reinterpret_cast<char*>(buffer_.data() + start_);
     start_ += whole;
     gave_raw_lines_ = true;
     return std::span<char>(lines, whole);
+}
+
+std::optional<std::span<char>> TextFileReader::next_raw_lines(size_t wanted) {
+    if (text_ended_ || failed_ || (fd_ < 0 && !file_ended_)) return std::nullopt;
+    keep_raw_lines_given();
+    while (!file_ended_ && end_ - start_ - partial_line_size() < wanted) {
+        if (!read_more() && failed_) break;
+    }
+    return give_whole_lines();
+}
+
+size_t TextFileReader::plan_raw_lines(size_t wanted, size_t pieces) {
+    planned_.clear();
+    if (text_ended_ || failed_ || fd_ < 0) return 0;
+    keep_raw_lines_given();
+    pieces = std::max<size_t>(pieces, 1);
+    const size_t size = (std::max(wanted, pieces) + pieces - 1) / pieces;
+    if (buffer_.size() < end_ + size * pieces) buffer_.resize(end_ + size * pieces);
+    for (size_t p = 0; p < pieces; ++p) planned_.push_back({end_ + p * size, size});
+    return pieces;
+}
+
+void TextFileReader::read_raw_piece(size_t piece) {
+    PlannedRead& read = planned_[piece];
+    const auto at = static_cast<off_t>(offset_ + (read.into - end_));
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buffer_.data() + read.into, read.size, at);
+        if (got < 0 && errno == EINTR) continue;
+        read.got = got;
+        return;
+    }
+}
+
+std::optional<std::span<char>> TextFileReader::finish_raw_lines() {
+    if (text_ended_ || failed_ || (fd_ < 0 && !file_ended_)) return std::nullopt;
+    keep_raw_lines_given();
+    // The pieces count up to the first that is short: what lies after it may not follow it in the file.
+    for (const PlannedRead& read : planned_) {
+        if (read.got < 0) {
+            failed_ = true;
+            break;
+        }
+        end_ += static_cast<size_t>(read.got);
+        offset_ += static_cast<std::uint64_t>(read.got);
+        if (read.got == 0) {
+            file_ended_ = true;
+            failed_ = ::close(fd_) != 0;
+            fd_ = -1;
+        }
+        if (static_cast<size_t>(read.got) < read.size) break;
+    }
+    planned_.clear();
+    while (!file_ended_ && !failed_ && end_ - start_ == partial_line_size()) {
+        if (!read_more() && failed_) break;
+    }
+    return give_whole_lines();
 }
 
 std::optional<std::string_view> TextFileReader::next_line() {

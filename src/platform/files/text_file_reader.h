@@ -32,13 +32,32 @@ public:
     // the same line: the bytes after the last whole line given. Nothing at the end and once a read has failed.
     [[nodiscard]] std::optional<std::span<char>> next_raw_lines(size_t wanted);
 
+    // The same lines read on several threads at once: plan_raw_lines() cuts the `wanted` bytes that follow
+    // into `pieces` reads and gives how many it planned (none at the end or once a read has failed),
+    // read_raw_piece() makes one of them, from any thread, every planned piece once, and then
+    // finish_raw_lines() gives what next_raw_lines() would. A piece that comes back short or failed ends
+    // what is given with the bytes before it; a line longer than the pieces is read on to its end.
+    [[nodiscard]] size_t plan_raw_lines(size_t wanted, size_t pieces);
+    void read_raw_piece(size_t piece);
+    [[nodiscard]] std::optional<std::span<char>> finish_raw_lines();
+
 private:
+    struct PlannedRead {
+        size_t into = 0;  // where in buffer_
+        size_t size = 0;
+        std::int64_t got = 0;  // the bytes read; -1 when the read failed
+    };
+    // Makes the lines given last stay where they are, what follows them at the front of the other buffer.
+    void keep_raw_lines_given();
+    [[nodiscard]] std::optional<std::span<char>> give_whole_lines();
     [[nodiscard]] bool read_more();
     // The bytes from start_ to end_ that follow the last LF among them: the line that is not yet whole.
     [[nodiscard]] size_t partial_line_size() const;
     [[nodiscard]] std::optional<std::string_view> take_line(size_t line_end);
 
     int fd_ = -1;
+    std::uint64_t offset_ = 0;  // of the byte at end_ in the file
+    std::vector<PlannedRead> planned_;
     std::vector<std::uint8_t> buffer_;
     std::vector<std::uint8_t> spare_;  // holds the lines that next_raw_lines gave last, while buffer_ reads on
     bool gave_raw_lines_ = false;      // buffer_ holds them

@@ -12,7 +12,7 @@
 // has cores, at most MAX_WORK_THREADS in all); returns when all have run. The helpers are started once and
 // wait between passes. Where no helper thread can be started, or a task starts a pass of its own, this
 // thread runs them all.
-inline constexpr size_t MAX_WORK_THREADS = 8;
+inline constexpr size_t MAX_WORK_THREADS = 16;
 void run_in_parallel(size_t count, const std::function<void(size_t task)>& task);
 
 // The same, while this thread first does `beside` (work that must stay on it, such as the writing of what

@@ -219,18 +219,12 @@ bool read_street_text_header(TextLineReader& lines, StreetFileHeader& header) {
     return true;
 }
 
-bool parse_street_text_line(std::string_view line, StreetRecord& street, AddressRecord& address) {
-    size_t at = 0;
-    std::array<std::int16_t, 4> ends{};
-    std::array<std::int32_t, 1> name_number{};
-    std::array<std::int16_t, 5> flag_items{};  // type, grade, traffic, level A, level B
-    std::array<std::int32_t, 4> house_numbers{};
+bool finish_street_text_line(std::string_view line, size_t at, const StreetLineNumbers& numbers,
+                             StreetRecord& street, AddressRecord& address) {
     std::array<std::string_view, 4> texts{};
-    if (!scan_items(line, at, ends, scan_int16) || !scan_items(line, at, name_number, scan_int32) ||
-        !scan_items(line, at, flag_items, scan_int16) || !scan_items(line, at, house_numbers, scan_int32) ||
-        !scan_items(line, at, texts, scan_word))
-        return false;
-    street = StreetRecord{ends[0], ends[1], ends[2], ends[3], name_number[0],
+    if (!scan_items(line, at, texts, scan_word)) return false;
+    const auto& [ends, name_number, flag_items, house_numbers] = numbers;
+    street = StreetRecord{ends[0], ends[1], ends[2], ends[3], name_number,
                           pack_street_flags(flag_items[0], flag_items[1], flag_items[2], flag_items[3], flag_items[4])};
     address = AddressRecord{};
     address.left_a = house_numbers[0];
@@ -242,6 +236,18 @@ bool parse_street_text_line(std::string_view line, StreetRecord& street, Address
     set_address_text(address.left_zip, texts[2].substr(0, ZIP_CUT));
     set_address_text(address.right_zip, texts[3].substr(0, ZIP_CUT));
     return true;
+}
+
+bool parse_street_text_line(std::string_view line, StreetRecord& street, AddressRecord& address) {
+    size_t at = 0;
+    StreetLineNumbers numbers;
+    std::array<std::int32_t, 1> name_number{};
+    if (!scan_items(line, at, numbers.ends, scan_int16) || !scan_items(line, at, name_number, scan_int32) ||
+        !scan_items(line, at, numbers.flag_items, scan_int16) ||
+        !scan_items(line, at, numbers.house_numbers, scan_int32))
+        return false;
+    numbers.name_number = name_number[0];
+    return finish_street_text_line(line, at, numbers, street, address);
 }
 
 bool read_street_text_line(TextLineReader& lines, StreetRecord& street, AddressRecord& address) {

@@ -7,6 +7,7 @@
 // for the empty text, except in the title and the names, which run to the end of their lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,6 +79,19 @@ private:
 // Reads the text of a street line (as TextLineReader::line() gives it) into the two records; false when it
 // does not begin with the 18 items, each number within its field.
 [[nodiscard]] bool parse_street_text_line(std::string_view line, StreetRecord& street, AddressRecord& address);
+
+// The 14 numbers that open a street line, in their order, each within its field.
+struct StreetLineNumbers {
+    std::array<std::int16_t, 4> ends{};
+    std::int32_t name_number = 0;
+    std::array<std::int16_t, 5> flag_items{};  // type, grade, traffic, level A, level B
+    std::array<std::int32_t, 4> house_numbers{};
+};
+
+// The rest of a street line once its numbers were read up to `at`: the four words, and the two records made
+// from them and the numbers. False when a word is missing.
+[[nodiscard]] bool finish_street_text_line(std::string_view line, size_t at, const StreetLineNumbers& numbers,
+                                           StreetRecord& street, AddressRecord& address);
 
 // Reads the next street line into the two records. False when the text has ended or the line does not
 // begin with the 18 items, each number within its field.

@@ -56,11 +56,11 @@ OutputSet output_set(const std::string& base) {
 }
 
 // The records of the .kv1 and .kv2 are written straight into their files' bytes by the threads that parse them.
+// They are kept whole to the end, so that the two files can be written at once as their records are made.
 struct TextSet {
     OutputBytes streets;
     OutputBytes addresses;
     NameFile names;
-    size_t streets_given = 0;  // the bytes of the .kv1 written as they were made
 };
 
 // The size of a text file, which bounds the records that it can hold.
@@ -114,7 +114,7 @@ TextSet new_text_set(const StreetFileHeader& street_header, std::int32_t name_ma
     fail_with(text_format("\nError reading input text at line: %ld.", error.line_number));
 }
 
-// The .kv1 is written as its records are made, while the cores parse the lines after them.
+// The .kv1 and the .kv2 are written as their records are made, while the cores parse the lines after them.
 void translate_street_lines(TextFileReader& file, long first_line_number, std::int32_t street_max, TextSet& set,
                             StreamedSetReplacement& replacement) {
     const Countdown countdown(COUNTDOWN_STEP);
@@ -127,10 +127,14 @@ void translate_street_lines(TextFileReader& file, long first_line_number, std::i
                 countdown.show("writing streets [%5ld] ", long{street_max} - k);
         },
         [&](std::int32_t first, std::int32_t end) {
-            const size_t from = first == 0 ? 0 : HEADER_SIZE + static_cast<size_t>(first) * STREET_RECORD_SIZE;
-            const size_t to = HEADER_SIZE + static_cast<size_t>(end) * STREET_RECORD_SIZE;
-            replacement.append(SetFile::Streets, std::as_const(set.streets).bytes().subspan(from, to - from));
-            set.streets_given = to;
+            // The records of lines [first, end), with the header before the first.
+            const auto give = [&](SetFile set_file, const OutputBytes& bytes, size_t record_size) {
+                const size_t from = first == 0 ? 0 : HEADER_SIZE + static_cast<size_t>(first) * record_size;
+                const size_t to = HEADER_SIZE + static_cast<size_t>(end) * record_size;
+                replacement.append(set_file, bytes.bytes().subspan(from, to - from));
+            };
+            give(SetFile::Streets, set.streets, STREET_RECORD_SIZE);
+            give(SetFile::Addresses, set.addresses, ADDRESS_RECORD_SIZE);
         });
     if (error) street_line_error(*error);
     countdown.close("writing streets [ done]    ");
@@ -152,7 +156,7 @@ void translate_name_lines(TextLineReader& lines, std::int32_t name_max, TextSet&
 // Puts the new files in place together; the old set's name index no longer fits them and goes with them.
 // A failure is told by the label of its file; the name index counts as part of the .kv1.
 void write_set(StreamedSetReplacement& replacement, const OutputSet& output, const TextSet& set) {
-    const NewSetFile files[] = {{SetFile::Streets, std::as_const(set.streets).bytes().subspan(set.streets_given)},
+    const NewSetFile files[] = {{SetFile::Streets, std::as_const(set.streets).bytes()},
                                 {SetFile::Addresses, std::as_const(set.addresses).bytes()},
                                 {SetFile::Names, set.names.bytes()}};
     const std::optional<SetReplacementFailure> failed = replacement.commit(files);
@@ -191,7 +195,7 @@ int main(int argc, char** argv) {
     if (!name_max) text_error(name_lines);
 
     TextSet set = new_text_set(header, *name_max, text_file_size(input + ".tx2"));
-    StreamedSetReplacement replacement(base);
+    StreamedSetReplacement replacement(base, StreamOrder::AtOnce);
     say("\n");
     translate_street_lines(street_file, street_lines.line_number() + 1, header.street_max, set, replacement);
     say("\n");

@@ -1,22 +1,28 @@
 #include "utilities/kv-t2s/street_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "mapdata/format/street_files.h"
 #include "utilities/common/parallel_work.h"
+#include "utilities/common/numbers.h"
 #include "utilities/common/text_exchange.h"
 
 namespace {
 
 // A block holds some ten thousand lines: enough to keep every core busy, little enough to stay in the
 // processor's caches from its reading to its parsing.
-constexpr size_t BLOCK_BYTES = size_t{1} << 20;
+constexpr size_t BLOCK_BYTES = size_t{2} << 20;
+// The next block is read in pieces by the cores while they parse this one: one thread alone reads too slowly
+// to keep up with them.
+constexpr size_t READS_PER_BLOCK = 8;
 // A piece is parsed by one task; smaller blocks are cut into fewer pieces.
-constexpr size_t SMALLEST_PIECE = 64 << 10;
-constexpr size_t PIECES_PER_THREAD = 4;
+constexpr size_t SMALLEST_PIECE = 16 << 10;
+constexpr size_t PIECES_PER_THREAD = 8;
 constexpr char END_OF_TEXT = 0x1A;
 
 struct Piece {
@@ -106,13 +112,18 @@ std::vector<Piece> cut_into_pieces(char* begin, char* end) {
 struct Block {
     std::vector<Piece> pieces;
     bool text_ends = false;
+    const char* end = nullptr;  // of its bytes, which can all be read
 };
 
 Block cut_block(std::span<char> lines) {
-    Block block{cut_into_pieces(lines.data(), lines.data() + lines.size())};
+    Block block{cut_into_pieces(lines.data(), lines.data() + lines.size()), false, lines.data() + lines.size()};
+    // The pieces are counted on every core: one alone counts a block more slowly than the cores parse it.
+    std::vector<ByteCounts> piece_counts(block.pieces.size());
+    run_in_parallel(block.pieces.size(),
+                    [&](size_t p) { piece_counts[p] = count_bytes(block.pieces[p].begin, block.pieces[p].end); });
     for (size_t p = 0; p < block.pieces.size(); ++p) {
         Piece& piece = block.pieces[p];
-        const ByteCounts counts = count_bytes(piece.begin, piece.end);
+        const ByteCounts& counts = piece_counts[p];
         if (counts.end_of_text) {
             piece.end = static_cast<char*>(std::memchr(piece.begin, END_OF_TEXT, static_cast<size_t>(piece.end - piece.begin)));
             block.pieces.resize(p + 1);
@@ -125,6 +136,73 @@ Block cut_block(std::span<char> lines) {
     return block;
 }
 
+// A run of up to eight digits at `at`, found and converted from the eight bytes there at once (they must lie
+// in memory that can be read, whatever follows the line): its length, cut at the line's end, and its value.
+struct DigitRun {
+    size_t length = 0;
+    std::uint32_t value = 0;
+};
+
+[[gnu::always_inline]] inline DigitRun digit_run(const char* at, const char* end) {
+    constexpr std::uint64_t HIGH_NIBBLES = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t ZEROS = 0x3030303030303030;
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    // A byte is a digit when its high nibble is 3 and its low one stays below 10; a carry out of a byte that
+    // is none only spoils the bytes after it.
+    const std::uint64_t off = ((bytes & HIGH_NIBBLES) ^ ZEROS) | (((bytes + 0x0606060606060606) & HIGH_NIBBLES) ^ ZEROS);
+    const std::uint64_t not_digits = (((off & 0x7F7F7F7F7F7F7F7F) + 0x7F7F7F7F7F7F7F7F) | off) & 0x8080808080808080;
+    const size_t length = std::min<size_t>(not_digits ? static_cast<size_t>(std::countr_zero(not_digits)) / 8 : 8,
+                                           static_cast<size_t>(end - at));
+    if (length == 0) return {};
+    // The digits moved to the top, leading zeros below them, then summed in pairs, fours and eights.
+    std::uint64_t digits = (bytes - ZEROS) << (64 - 8 * length);
+    digits = digits * 10 + (digits >> 8);
+    digits = ((digits & 0x000000FF000000FF) * (100 + (std::uint64_t{1000000} << 32)) +
+              ((digits >> 16) & 0x000000FF000000FF) * (1 + (std::uint64_t{10000} << 32))) >>
+             32;
+    return {length, static_cast<std::uint32_t>(digits)};
+}
+
+// One number as scan_integer_value reads it, where it has no more than eight digits and fits its field;
+// false where it may not be so, for the line to be read the slow way.
+template <typename T>
+[[gnu::always_inline]] inline bool plain_number(const char*& at, const char* end, const char* readable, T& value) {
+    while (at < end && is_scan_space(*at)) ++at;
+    bool negative = false;
+    if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+    if (readable - at < 8) return false;
+    const DigitRun run = digit_run(at, end);
+    if (run.length == 0 || (run.length == 8 && end - at > 8 && static_cast<unsigned>(at[8] - '0') <= 9)) return false;
+    const std::int64_t read = negative ? -std::int64_t{run.value} : std::int64_t{run.value};
+    if (read < std::numeric_limits<T>::min() || read > std::numeric_limits<T>::max()) return false;
+    at += run.length;
+    value = static_cast<T>(read);
+    return true;
+}
+
+template <typename T, size_t N>
+bool plain_numbers(const char*& at, const char* end, const char* readable, std::array<T, N>& values) {
+    for (T& value : values)
+        if (!plain_number(at, end, readable, value)) return false;
+    return true;
+}
+
+// The street line read as parse_street_text_line reads it, its numbers eight bytes at a time where they are
+// plain; `readable` is where the memory that may be read ends.
+bool parse_street_line(std::string_view line, const char* readable, StreetRecord& street, AddressRecord& address) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* at = line.data();
+        const char* end = line.data() + line.size();
+        StreetLineNumbers numbers;
+        if (plain_numbers(at, end, readable, numbers.ends) && plain_number(at, end, readable, numbers.name_number) &&
+            plain_numbers(at, end, readable, numbers.flag_items) &&
+            plain_numbers(at, end, readable, numbers.house_numbers))
+            return finish_street_text_line(line, static_cast<size_t>(at - line.data()), numbers, street, address);
+    }
+    return parse_street_text_line(line, street, address);
+}
+
 // The lines of a piece, parsed into their records; the first line that could not be read, if any, with its
 // index among the street lines.
 struct PieceFailure {
@@ -132,14 +210,14 @@ struct PieceFailure {
     std::string line_as_read;
 };
 
-std::optional<PieceFailure> parse_piece(const Piece& piece, std::span<std::uint8_t> streets,
+std::optional<PieceFailure> parse_piece(const Piece& piece, const char* readable, std::span<std::uint8_t> streets,
                                         std::span<std::uint8_t> addresses) {
     const char* at = piece.begin;
     StreetRecord street;
     AddressRecord address;
     for (std::int32_t k = piece.first_line; k < piece.first_line + piece.lines; ++k) {
         const TextLine line = next_text_line(at, piece.end);
-        if (!parse_street_text_line(line.text, street, address)) return PieceFailure{k, line_as_read(line)};
+        if (!parse_street_line(line.text, readable, street, address)) return PieceFailure{k, line_as_read(line)};
         const auto index = static_cast<size_t>(k);
         encode_street_record(street, streets.subspan(index * STREET_RECORD_SIZE).first<STREET_RECORD_SIZE>());
         encode_address_record(address, addresses.subspan(index * ADDRESS_RECORD_SIZE).first<ADDRESS_RECORD_SIZE>());
@@ -160,10 +238,17 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
         if (given < done) on_records(given, done);
         given = done;
     };
-    // Each block is read and cut while the cores parse the one before it.
+    // Each block is read while the cores parse the one before it.
+    const auto read_block = [&]() -> std::optional<Block> {
+        const std::optional<std::span<char>> lines = file.finish_raw_lines();
+        return lines ? std::optional<Block>(cut_block(*lines)) : std::nullopt;
+    };
     std::optional<Block> block;
-    if (street_max > 0)
-        if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES)) block = cut_block(*lines);
+    if (street_max > 0) {
+        const size_t reads = file.plan_raw_lines(BLOCK_BYTES, READS_PER_BLOCK);
+        run_in_parallel(reads, [&](size_t task) { file.read_raw_piece(task); });
+        block = read_block();
+    }
     while (done < street_max) {
         if (!block) {
             on_lines(done, done + 1);
@@ -176,20 +261,20 @@ std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long
             piece.lines = std::min(piece.lines, street_max - next);
             next += piece.lines;
         }
-        // The first task gives the records of the block before.
+        const char* readable = block->end;
+        const bool read_on = !block->text_ends && next < street_max;
+        const size_t reads = read_on ? file.plan_raw_lines(BLOCK_BYTES, READS_PER_BLOCK) : 0;
+        // This thread gives the records of the block before while the cores read the next block first, then
+        // parse this one.
         std::vector<std::optional<PieceFailure>> failed(pieces.size());
-        std::optional<Block> following;
         run_in_parallel_beside(
-            pieces.size() + 1,
+            reads + pieces.size(),
             [&](size_t task) {
-                if (task == 0) give_records();
-                else failed[task - 1] = parse_piece(pieces[task - 1], streets, addresses);
+                if (task < reads) file.read_raw_piece(task);
+                else failed[task - reads] = parse_piece(pieces[task - reads], readable, streets, addresses);
             },
-            [&] {
-                if (block->text_ends || next >= street_max) return;
-                if (const std::optional<std::span<char>> lines = file.next_raw_lines(BLOCK_BYTES))
-                    following = cut_block(*lines);
-            });
+            give_records);
+        std::optional<Block> following = read_on ? read_block() : std::nullopt;
         for (const std::optional<PieceFailure>& failure : failed) {
             if (!failure) continue;
             on_lines(done, failure->line + 1);

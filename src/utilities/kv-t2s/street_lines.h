@@ -22,9 +22,8 @@ struct StreetLineError {
 // at streets[k * 14], its address at addresses[k * 34]. `on_lines(first, end)` stands for a call for every
 // line k in [first, end), in increasing order once the lines before it are read, the line that fails
 // included; together the calls cover the lines from 0 without gaps. `on_records(first, end)`
-// is called for each run of lines whose records are complete, in order and without gaps from line 0, one
-// call at a time but not always on this thread, while the cores parse the lines after them, so that the
-// records can be written meanwhile. The first line that is missing or cannot be read is given back; nothing
+// is called on this thread for each run of lines whose records are complete, in order and without gaps
+// from line 0, while the cores parse the lines after them, so that the records can be written meanwhile. The first line that is missing or cannot be read is given back; nothing
 // when all were read.
 [[nodiscard]] std::optional<StreetLineError> translate_street_lines(TextFileReader& file, long first_line_number,
                                                                     std::int32_t street_max,

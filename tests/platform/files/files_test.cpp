@@ -121,31 +121,44 @@ TEST_F(TextFile, GivesTheLinesAsTextModeReadsThemAcrossEveryPieceOfTheFile) {
 }
 
 // The lines of one call stay as they were while the next call reads on, so that they can be worked on
-// meanwhile; together the calls give the whole file, each ending at a line end but the last.
+// meanwhile; together the calls give the whole file, each ending at a line end but the last. So too when the
+// lines are read in pieces at once, out of order, a line longer than a piece among them.
 TEST_F(TextFile, KeepsTheRawLinesGivenLastWhileTheNextAreRead) {
     std::string text;
     for (int i = 0; text.size() < 5 * (size_t{1} << 20); ++i) text += "line " + std::to_string(i) + "\r\n";
+    text += std::string(3 << 20, 'x') + "\n";
     text += "last";
     folder_.write_text("raw.txt", text);
-    TextFileReader reader;
-    ASSERT_EQ(reader.open("raw.txt"), ReadStatus::Ok);
-    std::string joined;
-    std::optional<std::span<char>> previous;
-    std::string previous_text;
-    for (;;) {
-        const std::optional<std::span<char>> lines = reader.next_raw_lines(size_t{1} << 20);
-        if (previous) {
-            EXPECT_EQ(std::string(previous->data(), previous->size()), previous_text);
+    for (const size_t pieces : {size_t{0}, size_t{1}, size_t{7}}) {
+        TextFileReader reader;
+        ASSERT_EQ(reader.open("raw.txt"), ReadStatus::Ok);
+        std::string joined;
+        std::optional<std::span<char>> previous;
+        std::string previous_text;
+        for (;;) {
+            std::optional<std::span<char>> lines;
+            if (pieces == 0) {
+                lines = reader.next_raw_lines(size_t{1} << 20);
+            } else {
+                const size_t planned = reader.plan_raw_lines(size_t{1} << 20, pieces);
+                for (size_t p = planned; p > 0; --p) reader.read_raw_piece(p - 1);
+                lines = reader.finish_raw_lines();
+            }
+            if (previous) {
+                EXPECT_TRUE(std::string_view(previous->data(), previous->size()) == previous_text) << pieces;
+            }
+            if (!lines) break;
+            previous = lines;
+            previous_text.assign(lines->data(), lines->size());
+            joined += previous_text;
+            if (joined.size() < text.size()) {
+                EXPECT_EQ(previous_text.back(), '\n') << pieces;
+            }
         }
-        if (!lines) break;
-        previous = lines;
-        previous_text.assign(lines->data(), lines->size());
-        joined += previous_text;
-        if (joined.size() < text.size()) {
-            EXPECT_EQ(previous_text.back(), '\n');
-        }
+        EXPECT_EQ(joined.size(), text.size()) << pieces;
+        EXPECT_TRUE(joined == text) << pieces;
+        EXPECT_FALSE(reader.failed());
     }
-    EXPECT_EQ(joined, text);
 }
 
 using Replacement = InFolder;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "support/program_run.h"
 #include "support/set_bytes.h"
@@ -294,5 +296,100 @@ TEST(KvT2s, NamesTheOutputWhoseWriteFailedAndKeepsTheOldSet) {
         EXPECT_EQ(run.status, 1) << c.injection;
         EXPECT_THAT(run.err, HasSubstr("\n*** 100 Read/Write Error on file: " + c.label + " ***\n")) << c.injection;
         EXPECT_TRUE(folder.contents() == before) << c.injection;
+    }
+}
+
+// The .kv1 and the .kv2 of a large text are written at once, a run of records of each in turn: here writes 1,
+// 5 and 8 go to the .kv1, 2 to 4, 6, 7 and 9 to the .kv2, 10 to the .kv3. A disk that is full from a write on
+// (to the writes that follow, not those of the message) is told of the .kv1, which one file after another
+// would fill first; one that fills at a piece of the .kv2 while the whole .kv1 fits is told of the .kv2; one
+// that fills at the .kv1 while the .kv2 took room frees that room and writes the files again one after
+// another, here with room for them all.
+TEST(KvT2s, TellsAFullDiskOfTheFileThatOneFileAfterAnotherWouldFill) {
+    constexpr int STREETS = 120000;
+    std::string text = dos_text({"Large", "0 " + std::to_string(STREETS) + " 1.0", "0 0 0 0", "0 0 0 0", "0", "."});
+    for (int i = 0; i < STREETS; ++i)
+        text += std::to_string(i % 30000) + " 7 1 2\t" + std::to_string(i) + "\t3 0 3 0 0\t1 2 3 4 N . 94110 .\r\n";
+    struct Case {
+        std::string injection;
+        std::string label;  // nothing when the set is made
+    };
+    const std::vector<Case> cases = {
+        {"write:error=ENOSPC:when=1", "(.KV1 output file )"},    {"write:error=ENOSPC:when=2..3", "(.KV1 output file )"},
+        {"write:error=ENOSPC:when=5..6", "(.KV1 output file )"}, {"write:error=ENOSPC:when=2", "(.KV2 output file )"},
+        {"write:error=ENOSPC:when=9", "(.KV2 output file )"},    {"write:error=ENOSPC:when=10", "(.KV3 output file )"},
+        {"write:error=ENOSPC:when=5", ""},
+    };
+    TestFolder made;
+    made.write_text("large.tx1", text);
+    made.write_text("large.tx2", "0\r\n");
+    ASSERT_EQ(run_program("kv-t2s", {"large", "city"}, made.path()).status, 0);
+    for (const Case& c : cases) {
+        TestFolder folder;
+        folder.write_text("large.tx1", text);
+        folder.write_text("large.tx2", "0\r\n");
+        write_old_set(folder);
+        const auto before = folder.contents();
+        const ProgramRun run = run_program("kv-t2s", {"large", "city"}, folder.path(),
+                                           {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection});
+        if (c.label.empty()) {
+            ASSERT_EQ(run.status, 0) << c.injection << run.err;
+            for (const std::string file : {"city.kv1", "city.kv2", "city.kv3"})
+                EXPECT_TRUE(folder.read(file) == made.read(file)) << c.injection << " " << file;
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.injection;
+        EXPECT_THAT(run.err, HasSubstr("\n*** 100 Read/Write Error on file: " + c.label + " ***\n")) << c.injection;
+        EXPECT_TRUE(folder.contents() == before) << c.injection;
+    }
+}
+
+// Plain numbers are read eight bytes at a time, the others (signs, long runs of digits, numbers beyond their
+// field, numbers that run into the line's end or into other bytes) as the C library reads them: each line
+// gives the same records, or the same refusal, either way. A long line follows each, so that the eight
+// bytes after every number can be read.
+TEST(KvT2s, ReadsEveryNumberOfAStreetLineAsTheCLibraryDoes) {
+    struct Case {
+        std::string line;
+        std::optional<std::pair<StreetBytes, AddressBytes>> records;  // nothing when refused
+    };
+    const AddressBytes plain_address{1, 2, 3, 4, "N", "S", "94110", "9411"};
+    const std::vector<Case> cases = {
+        {"1 2 3 4\t5\t1 2 3 0 0\t1 2 3 4 N S 94110 9411", {{{1, 2, 3, 4, 5, 1, 2, 3}, plain_address}}},
+        {"-1 +2 -32768 32767\t-5\t17 -1 5 1 2\t1 2 3 4 N S 94110 9411",
+         {{{-1, 2, -32768, 32767, -5, 1, 15, 1, 1, 2}, plain_address}}},
+        {"1 2 3 4 12345678 0 0 0 0 0 99999999 123456789 2147483647 -2147483648 N S 94110 9411",
+         {{{1, 2, 3, 4, 12345678, 0, 0, 0}, {99999999, 123456789, 2147483647, -2147483648, "N", "S", "94110", "9411"}}}},
+        {"00000000012 2 3 4 5 1 2 3 0 0 1 2 3 4 N S 94110 9411", {{{12, 2, 3, 4, 5, 1, 2, 3}, plain_address}}},
+        {"  1\t\t2 \v3\f4\r5 1 2 3 0 0 1 2 3 4\t N \tS 94110 9411 and more",
+         {{{1, 2, 3, 4, 5, 1, 2, 3}, plain_address}}},
+        {"1 2 3 4 2147483648 1 2 3 0 0 1 2 3 4 N S 94110 9411", std::nullopt},
+        {"1 2 3 32768 5 1 2 3 0 0 1 2 3 4 N S 94110 9411", std::nullopt},
+        {"1 2 3 -32769 5 1 2 3 0 0 1 2 3 4 N S 94110 9411", std::nullopt},
+        {"1 2 3 4x 5 1 2 3 0 0 1 2 3 4 N S 94110 9411", std::nullopt},
+        {"1 2 3 4 5 1 2 3 0 0 1 2 3 - N S 94110 9411", std::nullopt},
+        {"1 2 3 4 5 1 2 3 0 0 1 2 3 4 N S 94110", std::nullopt},
+        {"1 2 3 4 5 1 2 3 0 0 1 2 3 4", std::nullopt},
+        {std::string("1 2 3 4 5 1 2 3 0 0 1 2 3 4 N S\0 94110 8", 40), std::nullopt},
+        {std::string("1 2 3 4 5 1 2 3 0 0 1 2 3 4 N S 94110 9411\0 8", 43), {{{1, 2, 3, 4, 5, 1, 2, 3}, plain_address}}},
+    };
+    const std::string filler = "7 7 7 7\t7\t3 0 3 0 0\t7 7 7 7 . . . .                                         ";
+    for (const Case& c : cases) {
+        TestFolder folder;
+        folder.write_text("plain.tx1", dos_text({"Plain", "0 2 1.0", "0 0 0 0", "0 0 0 0", "0", ".", c.line, filler}));
+        folder.write_text("plain.tx2", "0\r\n");
+        const ProgramRun run = run_program("kv-t2s", {"plain", "plain"}, folder.path());
+        if (!c.records) {
+            EXPECT_EQ(run.status, 1) << c.line;
+            EXPECT_THAT(run.err, HasSubstr("Error reading input text at line: 7.")) << c.line;
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << c.line << run.err;
+        const Bytes streets = folder.read("plain.kv1");
+        const Bytes expected = kv1_bytes({c.records->first, {7, 7, 7, 7, 7}},
+                                         {.title = "Plain", .mile_scale = 1.0, .borders = {0, 0, 0, 0}, .threshold = 0});
+        EXPECT_TRUE(Bytes(streets.begin() + 300, streets.end()) == Bytes(expected.begin() + 300, expected.end()))
+            << c.line;
+        EXPECT_TRUE(folder.read("plain.kv2") == kv2_bytes({c.records->second, {7, 7, 7, 7}})) << c.line;
     }
 }

@@ -115,8 +115,9 @@ std::vector<Scenario> scenarios() {
     };
 }
 
-// The file calls that the utilities make, each of which is made to fail and to be killed in turn.
-const std::vector<std::string> FILE_CALLS = {"openat",     "read",     "write",  "pwrite64", "close", "sync_file_range",
+// The file calls that the utilities make, on whichever of their threads, each of which is made to fail and to
+// be killed in turn.
+const std::vector<std::string> FILE_CALLS = {"openat",     "read",     "pread64", "write",  "pwrite64", "close", "sync_file_range",
                                              "fsync",      "rename",   "link",   "unlink",   "fchmod",
                                              "newfstatat", "getdents64", "statfs", "lseek",  "flock",
                                              "ftruncate"};
@@ -146,7 +147,7 @@ TEST_P(FaultInjection, LeavesTheOldSetOrTheNewNeverAMix) {
                 const std::string log = (folder.path().parent_path() / (folder.path().filename().string() + ".log"));
                 const ProgramRun run = run_program(
                     scenario.program, scenario.arguments, folder.path(),
-                    {"strace", "-o", log, "-e", "trace=" + call, "-e",
+                    {"strace", "-f", "-o", log, "-e", "trace=" + call, "-e",
                      "inject=" + call + ":" + injection + ":when=" + std::to_string(n) + (from_then_on ? "+" : "")});
                 std::ifstream trace(log);
                 const std::string traced((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
